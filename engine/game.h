@@ -1,0 +1,85 @@
+// The one game in progress: the current state and its Back history, the
+// click bookkeeping, and the model of the 216 cell images the window draws.
+#pragma once
+
+#include "board.h"
+#include "clock.h"
+#include "game_listener.h"
+#include "game_state.h"
+#include "random_source.h"
+
+#include <array>
+#include <cstdint>
+
+namespace drupo {
+
+inline constexpr int kHistoryDepth = 20;
+
+class Game final {
+public:
+    Game(const Clock& clock, RandomSource& random, GameListener& listener);
+
+    // A new game at the current level, drawn column by column.
+    void Deal();
+    // A new game on a given board: what a deal does, with the board given
+    // instead of drawn. Cells are visible exactly where the board is occupied.
+    void DealBoard(const BoardColours& board);
+
+    // The click on the cell image with this linear index.
+    void Image1Click(int index);
+    // Return to the state before the last move; does nothing when none is kept.
+    void Back();
+
+    // The level for the next deal; only 4, 5 and 6 are levels.
+    void SetLevel(int level);
+    int Level() const { return level_; }
+    void SetMute(bool mute) { mute_ = mute; }
+    bool Mute() const { return mute_; }
+
+    const TGameState& Current() const { return history_[0]; }
+    // History(1) is the current state, History(BackCount()) the oldest kept.
+    const TGameState& History(int k) const { return history_[k - 1]; }
+    int BackCount() const { return backCount_; }
+    bool CanGoBack() const { return backCount_ > 1; }
+    const CellImage& Cell(int index) const { return cells_[index]; }
+    const std::array<CellImage, kCells>& Cells() const { return cells_; }
+    bool Busy() const { return busy_; }
+    double LastClickTime() const { return lastClickTime_; }
+
+    // The group search: marks the start cell and every matching neighbour
+    // (and, with recurse, the whole group) and sets FoundPair.
+    void VerificaVizinhos(int column, int row, bool recurse);
+    bool TemMovesLeft();
+    std::int32_t CalculaTilesLeft() const;
+    bool Marked(int column, int row) const { return marked_[column - 1][row - 1]; }
+    bool FoundPair() const { return foundPair_; }
+
+private:
+    std::int32_t& BoardAt(int column, int row) { return history_[0].at(column, row); }
+    void ColocaBitmap(int column, int row);
+    void SetVisible(int column, int row, bool visible);
+    void ClearMarks();
+    void SaveBeforeMove();
+    int RemoveMarkedTiles();
+    void CloseUpEmptyColumns();
+    void RecordVisibility();
+    void RestoreState();
+    void EndGame();
+    void Sound(drupo::Cue cue, bool silencedByMute);
+
+    const Clock& clock_;
+    RandomSource& random_;
+    GameListener& listener_;
+
+    std::array<TGameState, kHistoryDepth> history_{};
+    int backCount_ = 1;
+    std::array<std::array<bool, kRows>, kColumns> marked_{};
+    bool foundPair_ = false;
+    bool busy_ = false;
+    double lastClickTime_ = 0.0;
+    int level_ = kMinLevel;
+    bool mute_ = false;
+    std::array<CellImage, kCells> cells_{};
+};
+
+} // namespace drupo
