@@ -19,8 +19,12 @@ struct CellPos {
 };
 
 // Linear index of the cell at (column, row), 0..215.
-constexpr int IndicePeca(int column, int row) { return (row - 1) * kColumns + (column - 1); }
+constexpr int IndicePeca(int column, int row) {
+    return (row - 1) * kColumns + (column - 1);
+}
 
-constexpr CellPos CellOfIndex(int index) { return {index % kColumns + 1, index / kColumns + 1}; }
+constexpr CellPos CellOfIndex(int index) {
+    return {index % kColumns + 1, index / kColumns + 1};
+}
 
 } // namespace drupo

@@ -158,7 +158,9 @@ void Game::SetVisible(int column, int row, bool visible) {
     }
 }
 
-void Game::ClearMarks() { marked_ = {}; }
+void Game::ClearMarks() {
+    marked_ = {};
+}
 
 void Game::SaveBeforeMove() {
     for (int f = backCount_; f >= 1; --f)

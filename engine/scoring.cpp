@@ -20,7 +20,7 @@ std::int32_t TimeBonus(std::int32_t elapsedUnits) {
 
 std::int32_t TilesLeftBonus(int level, std::int32_t tilesLeft) {
     struct Row {
-        std::int32_t upTo; // last tiles-left count of the row
+        std::int32_t upTo;                 // last tiles-left count of the row
         std::array<std::int32_t, 3> bonus; // 4, 5 and 6 colours
     };
     static constexpr Row kTable[] = {
