@@ -1,1 +1,52 @@
-// placeholder: written next
+// Our own reader/writer of profile (INI) files: sections of key=value lines.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace drupo {
+
+// Section and key names match without regard to case; blanks around names and
+// values are dropped. Lines the program does not write (other sections and
+// keys, comments, anything unparsed) are kept byte for byte and in order. A
+// file read with CR LF line ends is written back with CR LF, otherwise LF.
+class ProfileFile {
+public:
+    // Reads the file now; a missing or unreadable file reads as empty.
+    explicit ProfileFile(QString path);
+
+    QString ReadString(const QString& section, const QString& key,
+                       const QString& defaultValue) const;
+    // Decimal with an optional sign, or "0x" and hexadecimal digits; anything
+    // else, or a value beyond int, gives the default.
+    int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
+
+    // Replaces the key's value in place, or appends the key to its section,
+    // or appends the section to the file.
+    void WriteString(const QString& section, const QString& key, const QString& value);
+    void WriteInteger(const QString& section, const QString& key, int value);
+
+    // Writes the file atomically, creating its folder when missing. False on
+    // failure, the previous file then whole. A file that exists but could not
+    // be read is never overwritten, so its contents are not lost.
+    bool Save();
+
+    const QString& Path() const { return path_; }
+
+private:
+    struct Range {
+        qsizetype header; // index of the section's header line, -1 when missing
+        qsizetype end;    // one past its last line
+    };
+    Range FindSection(const QString& section) const;
+    qsizetype FindKey(Range range, const QString& key) const;
+
+    QString path_;
+    QList<QByteArray> lines_; // without their line ends
+    QByteArray lineEnd_ = "\n";
+    bool hasBom_ = false;
+    bool unreadable_ = false;
+};
+
+} // namespace drupo

@@ -1,1 +1,44 @@
-// placeholder: written next
+// The game's settings and where they live.
+#include "settings.h"
+
+#include "board.h"
+#include "profile_file.h"
+
+#include <QStandardPaths>
+
+namespace drupo {
+
+namespace {
+const QString kSection = QStringLiteral("Drupo");
+const QString kPlayer = QStringLiteral("Player");
+const QString kColors = QStringLiteral("Colors");
+const QString kMute = QStringLiteral("Mute");
+} // namespace
+
+QString SettingsFilePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/drupo/DRUPO.INI");
+}
+
+Settings ReadSettings(const QString& path) {
+    const ProfileFile file(path);
+    Settings settings;
+    settings.PlayerName = file.ReadString(kSection, kPlayer, QString());
+    const int level = file.ReadInteger(kSection, kColors, kMinLevel);
+    // Outside 4..6 there is no level to select and no picture for the extra colours.
+    settings.Level = level >= kMinLevel && level <= kMaxLevel ? level : kMinLevel;
+    settings.Mute = file.ReadInteger(kSection, kMute, 0) == 1;
+    return settings;
+}
+
+QString WriteSettings(const QString& path, const Settings& settings) {
+    ProfileFile file(path);
+    file.WriteInteger(kSection, kMute, settings.Mute ? 1 : 0);
+    file.WriteInteger(kSection, kColors, settings.Level);
+    file.WriteString(kSection, kPlayer, settings.PlayerName);
+    if (!file.Save())
+        return QStringLiteral("Unable to write to %1").arg(path);
+    return QString();
+}
+
+} // namespace drupo

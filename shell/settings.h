@@ -1,1 +1,26 @@
-// placeholder: written next
+// The game's settings (player name, level, mute) and the file they live in.
+#pragma once
+
+#include <QString>
+
+namespace drupo {
+
+struct Settings {
+    QString PlayerName;
+    int Level = 4;
+    bool Mute = false;
+};
+
+// DRUPO.INI in the "drupo" folder of the user's configuration location.
+QString SettingsFilePath();
+
+// Reading never fails: a missing file, section or key, or a value that is not
+// a number, gives the default. A level outside 4..6 reads as 4.
+Settings ReadSettings(const QString& path);
+
+// Writes Mute (1/0), Colors and Player into section Drupo, keeping everything
+// else in the file. Returns an empty string on success, else
+// "Unable to write to <path>"; a failed write leaves the previous file whole.
+QString WriteSettings(const QString& path, const Settings& settings);
+
+} // namespace drupo

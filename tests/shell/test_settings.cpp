@@ -1,0 +1,272 @@
+// Tests of the profile file and the settings kept in it, on real files.
+#include "profile_file.h"
+#include "settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <csignal>
+#include <sys/resource.h>
+
+#include <ostream>
+
+// Lets failed comparisons show the texts.
+void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace drupo {
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    QString PathOf(const QString& name) const { return dir_.filePath(name); }
+
+    static void WriteBytes(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    static QByteArray ReadBytes(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(SettingsTest, NoFileGivesDefaultsAndWritingCreatesFileAndFolder) {
+    const QString path = PathOf("config/drupo/DRUPO.INI");
+    const Settings read = ReadSettings(path);
+    EXPECT_EQ(read.PlayerName, QString());
+    EXPECT_EQ(read.Level, 4);
+    EXPECT_FALSE(read.Mute);
+
+    EXPECT_EQ(WriteSettings(path, read), QString());
+    EXPECT_EQ(ReadBytes(path), QByteArray("[Drupo]\nMute=0\nColors=4\nPlayer=\n"));
+}
+
+TEST_F(SettingsTest, MissingSectionOrKeysGiveDefaults) {
+    const QString path = PathOf("DRUPO.INI");
+    for (const QByteArray& content :
+         {QByteArray("[Other]\nPlayer=Ann\nColors=5\nMute=1\n"), QByteArray("[Drupo]\n"),
+          QByteArray("Player=Ann\nColors=5\nMute=1\n[Drupo]\n"), QByteArray()}) {
+        WriteBytes(path, content);
+        const Settings read = ReadSettings(path);
+        EXPECT_EQ(read.PlayerName, QString()) << content.toStdString();
+        EXPECT_EQ(read.Level, 4) << content.toStdString();
+        EXPECT_FALSE(read.Mute) << content.toStdString();
+    }
+}
+
+TEST_F(SettingsTest, MuteIsOnOnlyForOneAndIsWrittenBackAsZeroOrOne) {
+    const QString path = PathOf("DRUPO.INI");
+    const struct {
+        const char* stored;
+        bool mute;
+    } cases[] = {{"1", true},  {"0x1", true}, {"+1", true},   {"01", true}, {"0", false},
+                 {"2", false}, {"-1", false}, {"yes", false}, {"", false}};
+    for (const auto& c : cases) {
+        WriteBytes(path, QByteArray("[Drupo]\nMute=") + c.stored + "\n");
+        const Settings read = ReadSettings(path);
+        EXPECT_EQ(read.Mute, c.mute) << c.stored;
+        ASSERT_EQ(WriteSettings(path, read), QString());
+        EXPECT_EQ(ReadBytes(path),
+                  QByteArray("[Drupo]\nMute=") + (c.mute ? "1" : "0") + "\nColors=4\nPlayer=\n")
+            << c.stored;
+    }
+}
+
+TEST_F(SettingsTest, LevelOutsideFourToSixReadsAsFour) {
+    const QString path = PathOf("DRUPO.INI");
+    const struct {
+        const char* stored;
+        int level;
+    } cases[] = {{"4", 4}, {"5", 5}, {"6", 6},  {"0x5", 5},  {"0X6", 6}, {"3", 4},
+                 {"7", 4}, {"0", 4}, {"-5", 4}, {"0x50", 4}, {"five", 4}};
+    for (const auto& c : cases) {
+        WriteBytes(path, QByteArray("[Drupo]\nColors=") + c.stored + "\n");
+        EXPECT_EQ(ReadSettings(path).Level, c.level) << c.stored;
+    }
+}
+
+TEST_F(SettingsTest, IntegersAreDecimalOrHexAndAnythingElseGivesTheDefault) {
+    constexpr int kDefault = -77;
+    const struct {
+        const char* stored;
+        int value;
+    } cases[] = {
+        {"5", 5},
+        {"+5", 5},
+        {"-12", -12},
+        {"007", 7},
+        {" 42 ", 42},
+        {"0x1F", 31},
+        {"0X1f", 31},
+        {"0x0", 0},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"0x7FFFFFFF", INT_MAX},
+        {"", kDefault},
+        {"12a", kDefault},
+        {"a12", kDefault},
+        {"1 2", kDefault},
+        {"1.5", kDefault},
+        {"+", kDefault},
+        {"-", kDefault},
+        {"0x", kDefault},
+        {"0xG", kDefault},
+        {"-0x5", kDefault},
+        {"+0x5", kDefault},
+        {"$5", kDefault},
+        {"2147483648", kDefault},
+        {"-2147483649", kDefault},
+        {"0x80000000", kDefault},
+        {"99999999999999999999999", kDefault},
+        {"\xD9\xA3", kDefault}, // ARABIC-INDIC DIGIT THREE: a digit, but not a decimal one
+    };
+    QByteArray content = "[Numbers]\n";
+    for (size_t i = 0; i < std::size(cases); ++i)
+        content += "K" + QByteArray::number(qulonglong(i)) + "=" + cases[i].stored + "\n";
+    const QString path = PathOf("numbers.ini");
+    WriteBytes(path, content);
+
+    const ProfileFile file(path);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(file.ReadInteger("Numbers", "K" + QString::number(i), kDefault), cases[i].value)
+            << '"' << cases[i].stored << '"';
+    }
+    EXPECT_EQ(file.ReadInteger("Numbers", "Missing", kDefault), kDefault);
+}
+
+TEST_F(SettingsTest, NamesMatchWithoutRegardToCaseAndBlanksAreDropped) {
+    const QString path = PathOf("DRUPO.INI");
+    WriteBytes(path, "  [ dRUPO ]  \r\n  PLAYER  =  Ana Maria  \r\n\tmute= 1\r\nCOLORS =0x6\r\n");
+    const Settings read = ReadSettings(path);
+    EXPECT_EQ(read.PlayerName, QStringLiteral("Ana Maria"));
+    EXPECT_EQ(read.Level, 6);
+    EXPECT_TRUE(read.Mute);
+
+    // Written keys replace their values in place; the file keeps its CR LF line ends.
+    ASSERT_EQ(WriteSettings(path, {QStringLiteral("Bo"), 5, false}), QString());
+    EXPECT_EQ(ReadBytes(path), QByteArray("  [ dRUPO ]  \r\nPLAYER=Bo\r\nmute=0\r\nCOLORS=5\r\n"));
+}
+
+TEST_F(SettingsTest, EverythingElseInTheFileIsKeptInOrder) {
+    const QString path = PathOf("DRUPO.INI");
+    WriteBytes(path, "; written by hand\n"
+                     "[Other]\n"
+                     "a = 1\n"
+                     "Player=not this one\n"
+                     "[drupo]\n"
+                     "Extra = keep me\n"
+                     "Colors=5\n"
+                     "; closing comment\n"
+                     "\n"
+                     "[Last]\n"
+                     "name=Jos\xE9\n"); // a single-byte name from an older file
+    ASSERT_EQ(WriteSettings(path, {QStringLiteral("Zoë Ñ"), 6, true}), QString());
+    EXPECT_EQ(ReadBytes(path), QByteArray("; written by hand\n"
+                                          "[Other]\n"
+                                          "a = 1\n"
+                                          "Player=not this one\n"
+                                          "[drupo]\n"
+                                          "Extra = keep me\n"
+                                          "Colors=6\n"
+                                          "Mute=1\n"
+                                          "Player=Zo\xC3\xAB \xC3\x91\n"
+                                          "; closing comment\n"
+                                          "\n"
+                                          "[Last]\n"
+                                          "name=Jos\xE9\n"));
+
+    const Settings read = ReadSettings(path);
+    EXPECT_EQ(read.PlayerName, QStringLiteral("Zoë Ñ"));
+    EXPECT_EQ(read.Level, 6);
+    EXPECT_TRUE(read.Mute);
+    EXPECT_EQ(ProfileFile(path).ReadString("last", "NAME", {}), QStringLiteral("José"));
+}
+
+TEST_F(SettingsTest, MissingSectionIsAppendedAtTheEndOfTheFile) {
+    const QString path = PathOf("DRUPO.INI");
+    WriteBytes(path, "[Other]\na=1"); // no line end after the last line
+    ASSERT_EQ(WriteSettings(path, {QStringLiteral("Ann"), 5, false}), QString());
+    EXPECT_EQ(ReadBytes(path), QByteArray("[Other]\na=1\n[Drupo]\nMute=0\nColors=5\nPlayer=Ann\n"));
+}
+
+TEST_F(SettingsTest, ALineBreakInAValueCannotStartANewLine) {
+    const QString path = PathOf("DRUPO.INI");
+    ProfileFile file(path);
+    file.WriteString("Drupo", "Player", "Ann\n[Evil]\r\nColors=9");
+    ASSERT_TRUE(file.Save());
+    EXPECT_EQ(ReadBytes(path), QByteArray("[Drupo]\nPlayer=Ann [Evil]  Colors=9\n"));
+}
+
+TEST_F(SettingsTest, UnwritableLocationIsReported) {
+    // Root writes into read-only folders, so the failures here are of the kind
+    // that bind root too: a folder where the file must go, a file where the
+    // folder must go.
+    const QString folderAtFile = PathOf("a/DRUPO.INI");
+    ASSERT_TRUE(QDir().mkpath(folderAtFile));
+    EXPECT_EQ(WriteSettings(folderAtFile, {}), "Unable to write to " + folderAtFile);
+    EXPECT_TRUE(QFileInfo(folderAtFile).isDir());
+    EXPECT_TRUE(QDir(folderAtFile).isEmpty());
+
+    const QString fileAtFolder = PathOf("b/drupo/DRUPO.INI");
+    ASSERT_TRUE(QDir().mkpath(PathOf("b")));
+    WriteBytes(PathOf("b/drupo"), "not a folder");
+    EXPECT_EQ(WriteSettings(fileAtFolder, {}), "Unable to write to " + fileAtFolder);
+    EXPECT_EQ(ReadBytes(PathOf("b/drupo")), QByteArray("not a folder"));
+}
+
+TEST_F(SettingsTest, FailedWriteLeavesTheExistingFileWhole) {
+    const QString path = PathOf("drupo/DRUPO.INI");
+    ASSERT_TRUE(QDir().mkpath(PathOf("drupo")));
+    const QByteArray before = "[Drupo]\r\nPlayer=Ann\r\nColors=6\r\nMute=1\r\n[Other]\r\nx=y\r\n";
+    WriteBytes(path, before);
+
+    // A file size limit stands in for a full disk: it binds root as well.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const QString message = WriteSettings(path, {QStringLiteral("A much longer name"), 4, false});
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(message, "Unable to write to " + path);
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(
+        QDir(PathOf("drupo")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList{"DRUPO.INI"});
+}
+
+TEST_F(SettingsTest, SettingsFileLivesInTheUsersConfigFolder) {
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(PathOf("xdg")));
+    const QString path = SettingsFilePath();
+    if (wasSet)
+        qputenv("XDG_CONFIG_HOME", saved);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+
+    EXPECT_EQ(path, PathOf("xdg/drupo/DRUPO.INI"));
+    ASSERT_EQ(WriteSettings(path, {QStringLiteral("Ann"), 6, true}), QString());
+    const Settings read = ReadSettings(path);
+    EXPECT_EQ(read.PlayerName, QStringLiteral("Ann"));
+    EXPECT_EQ(read.Level, 6);
+    EXPECT_TRUE(read.Mute);
+}
+
+} // namespace
+} // namespace drupo
