@@ -1,1 +1,50 @@
-// placeholder: written next
+// The three best-players tables (levels 4..6, ranks 1..15) and the state
+// that the gallery shares with the main window.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace drupo {
+
+inline constexpr int kRanks = 15;
+inline constexpr int kNoEntry = 16; // GalleryPos when the last game made no entry
+inline constexpr int kFirstLevel = 4;
+inline constexpr int kLastLevel = 6;
+inline constexpr int kNameLength = 20; // characters a stored name keeps
+
+// One finished game. The default value is the empty entry.
+struct TRecEntry {
+    QString Name;
+    std::int32_t Score = -1;
+    std::int32_t Left = -1;
+    double Date = -1.0; // days since 30 December 1899
+
+    friend bool operator==(const TRecEntry&, const TRecEntry&) = default;
+};
+
+// Makes `entry` the empty entry: no name, -1, -1, -1.0.
+void EmptyEntry(TRecEntry& entry);
+
+// The first kNameLength characters (code points, not UTF-16 units) of `text`:
+// what a name keeps when it is stored into an entry.
+QString StoredName(const QString& text);
+
+class BestPlayers final {
+public:
+    TRecEntry& Recs(int level, int rank);
+    const TRecEntry& Recs(int level, int rank) const;
+    void EmptyAll();
+
+    int GalleryPos = kNoEntry;
+    QString PlayerName; // any length
+
+private:
+    static std::size_t Index(int level, int rank);
+
+    std::array<TRecEntry, (kLastLevel - kFirstLevel + 1) * kRanks> entries_{};
+};
+
+} // namespace drupo

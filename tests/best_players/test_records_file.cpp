@@ -1,0 +1,406 @@
+// The records file: exact bytes written, what reading makes of hand-edited and
+// damaged files, and writes that fail without harming the previous file.
+#include "best_players.h"
+#include "clock.h"
+#include "records_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace drupo {
+
+void PrintTo(const TRecEntry& e, std::ostream* os) {
+    *os << '{' << e.Name.toStdString() << ", " << e.Score << ", " << e.Left << ", " << e.Date
+        << '}';
+}
+
+namespace {
+
+const QByteArray kEmptyLine = "                     -1 -1 -1.00000000000000E+0000\r\n";
+const double kNoon2Mar1999 = static_cast<double>(DayNumber(1999, 3, 2)) + 0.5;
+const TRecEntry kPastEnd{QString(), 0, 0, 0.0};
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+std::vector<TRecEntry> AllEntries(const BestPlayers& players) {
+    std::vector<TRecEntry> all;
+    for (int level = kFirstLevel; level <= kLastLevel; ++level)
+        for (int rank = 1; rank <= kRanks; ++rank)
+            all.push_back(players.Recs(level, rank));
+    return all;
+}
+
+// Every entry set to a value that no file in these tests holds, so that
+// reading is seen to replace all of them.
+void FillWithStale(BestPlayers& players) {
+    for (int level = kFirstLevel; level <= kLastLevel; ++level)
+        for (int rank = 1; rank <= kRanks; ++rank)
+            players.Recs(level, rank) = {"stale", 5, 5, 5.5};
+}
+
+// ---- Writing ---------------------------------------------------------------
+
+TEST(RecordLine, ExampleLinesAreExact) {
+    EXPECT_EQ(RecordLine(TRecEntry{}), kEmptyLine);
+    EXPECT_EQ(RecordLine({"Ann", 980, 3, kNoon2Mar1999}),
+              QByteArray("                 Ann 980 3  3.62215000000000E+0004\r\n"));
+}
+
+TEST(RecordLine, NameFieldIsTwentyCharactersWide) {
+    EXPECT_EQ(RecordLine({"ABCDEFGHIJKLMNOPQRST", 1, 2, 0.0}),
+              QByteArray("ABCDEFGHIJKLMNOPQRST 1 2  0.00000000000000E+0000\r\n"));
+    // A longer name keeps its first 20 characters rather than widening the field.
+    EXPECT_EQ(RecordLine({"ABCDEFGHIJKLMNOPQRSTUVWXY", 1, 2, 0.0}),
+              QByteArray("ABCDEFGHIJKLMNOPQRST 1 2  0.00000000000000E+0000\r\n"));
+    // Width is counted in characters, not in UTF-8 bytes or UTF-16 units.
+    EXPECT_EQ(RecordLine({QString::fromUtf8("Zoë"), 7, 0, 0.0}),
+              QByteArray("                 Zo\xC3\xAB 7 0  0.00000000000000E+0000\r\n"));
+    const QString faces = QString::fromUtf8("\xF0\x9F\x98\x80").repeated(21);
+    EXPECT_EQ(RecordLine({faces, 7, 0, 0.0}),
+              QByteArray("\xF0\x9F\x98\x80").repeated(20) + " 7 0  0.00000000000000E+0000\r\n");
+}
+
+TEST(DateField, RoundsOnTheSixteenthDigitOfTheExactValue) {
+    const struct {
+        double date;
+        const char* field;
+    } cases[] = {
+        {kNoon2Mar1999, " 3.62215000000000E+0004"},
+        {0.0, " 0.00000000000000E+0000"},
+        {-0.0, " 0.00000000000000E+0000"},
+        {-1.0, "-1.00000000000000E+0000"},
+        {0.5, " 5.00000000000000E-0001"},
+        {0.1, " 1.00000000000000E-0001"},
+        {1.0 / 3.0, " 3.33333333333333E-0001"},
+        {-0.00012345678901234567, "-1.23456789012346E-0004"},
+        // Exactly 9.99999999999999467...: the 16th digit is 4 although the
+        // shortest decimal form, 9.999999999999995, shows a 5.
+        {9.999999999999995, " 9.99999999999999E+0000"},
+        // 9.99999999999999644...: a carry through every digit into the exponent.
+        {9.999999999999996, " 1.00000000000000E+0001"},
+        {99999.99999999999, " 1.00000000000000E+0005"},
+        // An exact tie rounds up, not to even.
+        {999999999999999.5, " 1.00000000000000E+0015"},
+        {123456789012344.5, " 1.23456789012345E+0014"},
+        // Exactly 2.42107249376944499985...: rounding twice would give ...945.
+        {2.421072493769445, " 2.42107249376944E+0000"},
+        {1.7976931348623157e308, " 1.79769313486232E+0308"},
+        {5e-324, " 4.94065645841247E-0324"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DateField(c.date), QByteArray(c.field)) << c.field;
+}
+
+TEST(GravaArqRec, EmptyTablesGiveFortyFiveEmptyLines) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("DRUPO.REC");
+    // A longer file already there is replaced whole, not overwritten in front.
+    WriteBytes(path, QByteArray(5000, 'x'));
+
+    BestPlayers players;
+    EXPECT_EQ(GravaArqRec(players, path), QString());
+    const QByteArray bytes = ReadBytes(path);
+    EXPECT_EQ(bytes.size(), 2340);
+    EXPECT_EQ(bytes, kEmptyLine.repeated(45));
+}
+
+TEST(GravaArqRec, LinesRunByLevelThenRank) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DRUPO.REC");
+    BestPlayers players;
+    players.Recs(4, 1) = {"Ann", 980, 3, kNoon2Mar1999};
+    players.Recs(5, 15) = {"Bob", 12, 0, 0.0};
+    players.Recs(6, 2) = {"Cy", 7, 1, 1.0};
+    ASSERT_EQ(GravaArqRec(players, path), QString());
+
+    const QList<QByteArray> lines = ReadBytes(path).split('\n');
+    ASSERT_EQ(lines.size(), 46); // the last piece follows the final LF
+    EXPECT_EQ(lines[0], "                 Ann 980 3  3.62215000000000E+0004\r");
+    EXPECT_EQ(lines[29], "                 Bob 12 0  0.00000000000000E+0000\r");
+    EXPECT_EQ(lines[31], "                  Cy 7 1  1.00000000000000E+0000\r");
+    EXPECT_EQ(lines[44] + '\n', kEmptyLine);
+    EXPECT_TRUE(lines[45].isEmpty());
+}
+
+// ---- Round trip ------------------------------------------------------------
+
+TEST(RecordsFile, WrittenTablesReadBackTheSame) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString faces = QString::fromUtf8("\xF0\x9F\x98\x80").repeated(20);
+
+    BestPlayers written;
+    written.Recs(4, 1) = {"Ann Lee", 2147483647, 0, kNoon2Mar1999};
+    written.Recs(4, 2) = {"ABCDEFGHIJKLMNOPQRST", 5000, 12, 1.0};
+    written.Recs(4, 3) = {"  Bob\t ", 400, 3, 36221.123456789012345};
+    written.Recs(5, 7) = {QString::fromUtf8("Zoë Ñandú"), 0, 216, 0.0};
+    written.Recs(6, 15) = {faces, 1, 1, -2.5};
+
+    const QString previousDir = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path())); // the default path is the bare file name
+    const QString error = GravaArqRec(written);
+    BestPlayers read;
+    FillWithStale(read);
+    LeArqRec(read);
+    QDir::setCurrent(previousDir);
+    ASSERT_EQ(error, QString());
+    ASSERT_TRUE(QFile::exists(dir.filePath(kRecordsFileName)));
+
+    BestPlayers expected = written;
+    expected.Recs(4, 3).Name = "Bob";                  // blanks at the ends are lost
+    expected.Recs(4, 3).Date = 36221.1234567890;       // 15 significant digits
+    EXPECT_EQ(AllEntries(read), AllEntries(expected)); // empty entries included
+}
+
+// ---- Reading ---------------------------------------------------------------
+
+TEST(LeArqRec, FileThatCannotBeOpenedGivesEmptyTables) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("DRUPO.REC"));
+    for (const QString& path : {dir.filePath("missing.rec"), dir.filePath("DRUPO.REC")}) {
+        BestPlayers players;
+        FillWithStale(players);
+        LeArqRec(players, path);
+        EXPECT_EQ(AllEntries(players), AllEntries(BestPlayers{})) << path.toStdString();
+    }
+}
+
+// The good file the fixtures below start from: entry n (1..45) is
+// "P<n>" with score 1000 + n, n mod 7 tiles left, day 36000 + n.
+TRecEntry GoodEntry(int n) {
+    return {QStringLiteral("P%1").arg(n), 1000 + n, n % 7, 36000.0 + n};
+}
+
+QByteArray GoodFile(int lines = 45) {
+    QByteArray bytes;
+    for (int n = 1; n <= lines; ++n)
+        bytes += RecordLine(GoodEntry(n));
+    return bytes;
+}
+
+// The good file with line n (1-based) replaced by `line` (which carries its
+// own line end, if any).
+QByteArray WithLine(int n, const QByteArray& line) {
+    QList<QByteArray> lines = GoodFile().split('\n');
+    lines[n - 1] = line;
+    QByteArray bytes;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        bytes += lines[i].endsWith('\r') ? lines[i] + '\n' : lines[i];
+    return bytes;
+}
+
+struct Expect {
+    int level;
+    int rank;
+    TRecEntry entry;
+};
+
+struct ReadCase {
+    const char* name;
+    QByteArray bytes;
+    bool emptied;                // all three tables empty
+    std::vector<Expect> entries; // otherwise, these entries as listed
+};
+
+std::vector<ReadCase> ReadCases() {
+    const QByteArray date = " 3.62215000000000E+0004";
+    const QByteArray ann = "                 Ann ";
+    QByteArray lfOnly = GoodFile();
+    lfOnly.replace("\r\n", "\n");
+
+    std::vector<Expect> allGood;
+    for (int n = 1; n <= 45; ++n)
+        allGood.push_back({4 + (n - 1) / 15, (n - 1) % 15 + 1, GoodEntry(n)});
+    std::vector<Expect> levelFourOnly;
+    for (int n = 1; n <= 45; ++n)
+        levelFourOnly.push_back(
+            {4 + (n - 1) / 15, (n - 1) % 15 + 1, n <= 15 ? GoodEntry(n) : kPastEnd});
+    std::vector<Expect> firstOnly = levelFourOnly;
+    for (std::size_t i = 1; i < firstOnly.size(); ++i)
+        firstOnly[i].entry = kPastEnd;
+
+    auto withEntry = [](std::vector<Expect> list, int level, int rank, TRecEntry e) {
+        list[static_cast<std::size_t>((level - 4) * 15 + rank - 1)].entry = e;
+        return list;
+    };
+    const auto annWith = [&](std::int32_t score, std::int32_t left, double d) {
+        return withEntry(allGood, 4, 3, {"Ann", score, left, d});
+    };
+
+    return {
+        {"good file", GoodFile(), false, allGood},
+        {"lines after the 45th ignored", GoodFile() + "garbage 12a45 x\r\nmore\r\n", false,
+         allGood},
+        {"letter in a score", WithLine(3, ann + "12a45 3" + date + "\r"), true, {}},
+        {"letter in tiles left", WithLine(40, ann + "980 x" + date + "\r"), true, {}},
+        {"25-letter name", WithLine(1, "ABCDEFGHIJKLMNOPQRSTUVWXY 980 3" + date + "\r"), true, {}},
+        {"only the 15 lines of level 4", GoodFile(15), false, levelFourOnly},
+        {"empty file", QByteArray(), false, withEntry(firstOnly, 4, 1, kPastEnd)},
+        {"text after the date, blank between", WithLine(3, ann + "980 3" + date + " later\r"),
+         false, annWith(980, 3, kNoon2Mar1999)},
+        {"text joined to the date", WithLine(3, ann + "980 3" + date + "x\r"), true, {}},
+        {"bare day number", WithLine(3, ann + "980 3 36221\r"), false,
+         annWith(980, 3, static_cast<double>(DayNumber(1999, 3, 2)))},
+        {"plain decimal date and lower-case exponent", WithLine(3, ann + "980 3 3.62215e4\r"),
+         false, annWith(980, 3, kNoon2Mar1999)},
+        {"date without digits", WithLine(3, ann + "980 3 .5\r"), true, {}},
+        {"exponent without digits", WithLine(3, ann + "980 3 1E+\r"), true, {}},
+        {"date of 1E400", WithLine(3, ann + "980 3 1E400\r"), true, {}},
+        {"date of -1E400", WithLine(3, ann + "980 3 -1E400\r"), true, {}},
+        {"date of 1E-400 is zero", WithLine(3, ann + "980 3 1E-400\r"), false,
+         annWith(980, 3, 0.0)},
+        {"LF-only lines", lfOnly, false, withEntry(firstOnly, 4, 1, GoodEntry(1))},
+        {"score 2147483647", WithLine(3, ann + "2147483647 3" + date + "\r"), false,
+         annWith(2147483647, 3, kNoon2Mar1999)},
+        {"score -2147483647", WithLine(3, ann + "-2147483647 3" + date + "\r"), false,
+         annWith(-2147483647, 3, kNoon2Mar1999)},
+        {"score 2147483648", WithLine(3, ann + "2147483648 3" + date + "\r"), true, {}},
+        {"score -2147483648", WithLine(3, ann + "-2147483648 3" + date + "\r"), true, {}},
+        {"signs and leading zeros", WithLine(3, ann + "+000980 -03" + date + "\r"), false,
+         annWith(980, -3, kNoon2Mar1999)},
+        {"sign alone", WithLine(3, ann + "+ 3" + date + "\r"), true, {}},
+        {"$FFFFFFFF", WithLine(3, ann + "$FFFFFFFF $7fffffff" + date + "\r"), false,
+         annWith(-1, 2147483647, kNoon2Mar1999)},
+        {"$ with nine digits that fit", WithLine(3, ann + "$0000000aB 3" + date + "\r"), false,
+         annWith(0xAB, 3, kNoon2Mar1999)},
+        {"$100000000", WithLine(3, ann + "$100000000 3" + date + "\r"), true, {}},
+        {"$ alone", WithLine(3, ann + "$ 3" + date + "\r"), true, {}},
+        {"signed hexadecimal", WithLine(3, ann + "-$10 3" + date + "\r"), true, {}},
+        {"tabs and extra blanks between fields", WithLine(3, ann + "\t980  \t 3\t" + date + "\r"),
+         false, annWith(980, 3, kNoon2Mar1999)},
+        // A run of 33 characters: its first 32 are the score, the last one the tiles left.
+        {"number run cut at 32 characters", WithLine(3, ann + QByteArray(32, '0') + "5 36221.5\r"),
+         false, annWith(0, 5, 36221.5)},
+        // A name cut short by CR takes its numbers from the next line, whose
+        // line end then closes the entry.
+        {"fields taken from the next line", WithLine(3, "  Ann\r\n980 3 36221.5\r"), false,
+         annWith(980, 3, 36221.5)},
+        {"name trimmed of control characters",
+         WithLine(3, "       \t  Ann Lee \x01\x02 980 3 1.5\r"), false,
+         withEntry(allGood, 4, 3, {"Ann Lee", 980, 3, 1.5})},
+        {"Latin-1 name byte", WithLine(3, "                 Zo\xEB 980 3 1.5\r"), false,
+         withEntry(allGood, 4, 3, {QString::fromLatin1("Zo\xEB"), 980, 3, 1.5})},
+        {"UTF-8 name counted in characters", WithLine(3, "                 Zo\xC3\xAB 980 3 1.5\r"),
+         false, withEntry(allGood, 4, 3, {QString::fromUtf8("Zo\xC3\xAB"), 980, 3, 1.5})},
+    };
+}
+
+TEST(LeArqRec, ReadsHandEditedAndDamagedFiles) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("DRUPO.REC");
+    for (const ReadCase& c : ReadCases()) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(path, c.bytes);
+        BestPlayers players;
+        FillWithStale(players);
+        LeArqRec(players, path);
+        if (c.emptied) {
+            EXPECT_EQ(AllEntries(players), AllEntries(BestPlayers{}));
+            continue;
+        }
+        for (const Expect& e : c.entries)
+            EXPECT_EQ(players.Recs(e.level, e.rank), e.entry)
+                << "level " << e.level << " rank " << e.rank;
+    }
+}
+
+// ---- Failed writes ---------------------------------------------------------
+
+BestPlayers SomePlayers() {
+    BestPlayers players;
+    players.Recs(4, 1) = {"Ann", 980, 3, kNoon2Mar1999};
+    return players;
+}
+
+TEST(GravaArqRec, DirectoryInThePlaceOfTheFileIsReported) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DRUPO.REC");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("DRUPO.REC"));
+
+    const QString error = GravaArqRec(SomePlayers(), path);
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{"DRUPO.REC"});
+}
+
+TEST(GravaArqRec, ParentThatIsAFileIsReported) {
+    QTemporaryDir dir;
+    const QString parent = dir.filePath("plain");
+    WriteBytes(parent, "not a directory");
+    const QString path = parent + "/DRUPO.REC";
+
+    const QString error = GravaArqRec(SomePlayers(), path);
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
+    EXPECT_EQ(ReadBytes(parent), "not a directory");
+}
+
+// A file size limit binds every user, root included: the new file cannot be
+// written in full, so the write must fail and leave the old file in place.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        ok_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+    bool ok_ = false;
+};
+
+TEST(GravaArqRec, FailedWriteLeavesThePreviousFileWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DRUPO.REC");
+    BestPlayers previous;
+    previous.Recs(6, 15) = {"Old", 1, 2, 3.0};
+    ASSERT_EQ(GravaArqRec(previous, path), QString());
+    const QByteArray before = ReadBytes(path);
+
+    QString error;
+    {
+        FileSizeLimit limit(1000);
+        ASSERT_TRUE(limit.ok());
+        error = GravaArqRec(SomePlayers(), path);
+    }
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QString::fromLocal8Bit(strerror(EFBIG)))) << error.toStdString();
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{"DRUPO.REC"});
+}
+
+} // namespace
+} // namespace drupo
