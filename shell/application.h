@@ -1,1 +1,14 @@
-// placeholder: written next
+// The application object: an error that escapes an event handler is shown in
+// an error box, and the game carries on.
+#pragma once
+
+#include <QApplication>
+
+class DrupoApplication final : public QApplication {
+public:
+    DrupoApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// The error box, titled with the game's name.
+void ShowErrorBox(const QString& text);

@@ -1,1 +1,89 @@
-// placeholder: written next
+#include "board_widget.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+constexpr int kCellSize = 32;
+constexpr QPoint kFirstCell{56, 80}; // top left of cell (1, 1) in the client area
+} // namespace
+
+BoardWidget::BoardWidget(const std::array<drupo::CellImage, drupo::kCells>& cells,
+                         const TileImages& tiles, QWidget* parent)
+    : QWidget(parent), cells_(cells), tiles_(tiles) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BoardWidget::SetBackdrop(const QPixmap& backdrop) {
+    backdrop_ = backdrop;
+    update();
+}
+
+void BoardWidget::SetClientOffset(QPoint offset) {
+    clientOffset_ = offset;
+    update();
+}
+
+QRect BoardWidget::CellRect(int index) const {
+    const drupo::CellPos cell = drupo::CellOfIndex(index);
+    return QRect(kFirstCell + QPoint((cell.column - 1) * kCellSize, (cell.row - 1) * kCellSize) -
+                     clientOffset_,
+                 QSize(kCellSize, kCellSize));
+}
+
+int BoardWidget::VisibleCellAt(QPoint point) const {
+    const QPoint p = point + clientOffset_ - kFirstCell;
+    if (p.x() < 0 || p.y() < 0)
+        return -1;
+    const int column = p.x() / kCellSize + 1;
+    const int row = p.y() / kCellSize + 1;
+    if (column > drupo::kColumns || row > drupo::kRows)
+        return -1;
+    const int index = drupo::IndicePeca(column, row);
+    return cells_[index].visible ? index : -1;
+}
+
+void BoardWidget::CellChanged(int index) {
+    update(CellRect(index));
+}
+
+void BoardWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    if (backdrop_.isNull()) {
+        painter.fillRect(dirty, palette().window());
+    } else {
+        // Only the dirty part of the stretched backdrop is drawn.
+        const double sx = double(backdrop_.width()) / width();
+        const double sy = double(backdrop_.height()) / height();
+        const QRectF source(dirty.x() * sx, dirty.y() * sy, dirty.width() * sx,
+                            dirty.height() * sy);
+        painter.drawPixmap(QRectF(dirty), backdrop_, source);
+    }
+    for (int i = 0; i < drupo::kCells; ++i) {
+        const drupo::CellImage& cell = cells_[i];
+        if (!cell.visible || cell.picture <= 0)
+            continue;
+        const QRect rect = CellRect(i);
+        if (rect.intersects(dirty))
+            painter.drawPixmap(rect.topLeft(), tiles_[cell.picture]);
+    }
+}
+
+// A cell's click counts when the left button goes down and comes up on it.
+void BoardWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        pressedCell_ = VisibleCellAt(event->position().toPoint());
+}
+
+void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        const int pressed = pressedCell_;
+        pressedCell_ = -1;
+        if (pressed >= 0 && VisibleCellAt(event->position().toPoint()) == pressed)
+            emit cellClicked(pressed);
+    } else if (event->button() == Qt::RightButton) {
+        emit rightButtonReleased();
+    }
+}

@@ -1,1 +1,46 @@
-// placeholder: written next
+// The board: the stretched backdrop and, over it, the 216 windowless cell
+// images drawn from the engine's cell model.
+#pragma once
+
+#include "game_state.h"
+#include "startup.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+
+class BoardWidget final : public QWidget {
+    Q_OBJECT
+
+public:
+    BoardWidget(const std::array<drupo::CellImage, drupo::kCells>& cells, const TileImages& tiles,
+                QWidget* parent = nullptr);
+
+    void SetBackdrop(const QPixmap& backdrop);
+    // Where this widget's top left lies in the window's client area; cells are
+    // placed from the client area's top left.
+    void SetClientOffset(QPoint offset);
+
+    // A cell's rectangle in this widget's coordinates.
+    QRect CellRect(int index) const;
+    // The visible cell under a point, or -1 where the backdrop shows.
+    int VisibleCellAt(QPoint point) const;
+    void CellChanged(int index);
+
+signals:
+    void cellClicked(int index);
+    void rightButtonReleased();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    const std::array<drupo::CellImage, drupo::kCells>& cells_;
+    const TileImages& tiles_;
+    QPixmap backdrop_;
+    QPoint clientOffset_;
+    int pressedCell_ = -1;
+};

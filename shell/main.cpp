@@ -1,1 +1,24 @@
-int main() { return 0; }
+// Drupo: start-up, the message loop, and shutdown.
+#include "application.h"
+#include "main_window.h"
+#include "random_source.h"
+#include "sound_cues.h"
+#include "startup.h"
+
+int main(int argc, char** argv) {
+    DrupoApplication app(argc, argv);
+    MakeProgramDirectoryCurrent();
+    drupo::SeededRandom random(ClockSeed());
+    TileImages tiles;
+    QString error;
+    if (!LoadTileImages(tiles, error)) {
+        ShowErrorBox(error);
+        return 1;
+    }
+    SoundCues cues;
+    TForm1 form(tiles, cues, random);
+    form.showMaximized();
+    const int status = app.exec();
+    form.FormDestroy();
+    return status;
+}

@@ -1,1 +1,304 @@
-// placeholder: written next
+#include "main_window.h"
+
+#include "application.h"
+#include "message_window.h"
+#include "records_file.h"
+#include "rules_window.h"
+#include "settings.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kToolbarHeight = 25;
+constexpr int kStripHeight = 41;
+constexpr int kSidePanelWidth = 106;
+const QColor kWindowColour(238, 238, 238);
+const QColor kPanelColour(255, 234, 223);
+const QColor kNavy(0, 0, 128);
+const QColor kLime(0, 255, 0);
+
+QFont PixelFont(const QString& family, int pixelHeight, bool bold = false) {
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+void Paint(QWidget* widget, const QColor& background) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// A 32 by 16 glyph: the normal image on the left, the disabled one on the
+// right; the bottom-left pixel's colour is transparent.
+QIcon LoadGlyph(const QString& fileName) {
+    QImage image(fileName);
+    if (image.isNull())
+        return {};
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == transparent)
+                image.setPixel(x, y, qRgba(0, 0, 0, 0));
+    const int half = image.width() / 2;
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(image.copy(0, 0, half, image.height())), QIcon::Normal);
+    icon.addPixmap(QPixmap::fromImage(image.copy(half, 0, half, image.height())), QIcon::Disabled);
+    return icon;
+}
+
+QLabel* DisplayPanel(QWidget* parent, const QString& caption, QRect geometry) {
+    auto* display = new QLabel(caption, parent);
+    display->setGeometry(geometry);
+    display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    display->setLineWidth(2);
+    display->setAlignment(Qt::AlignCenter);
+    display->setFont(PixelFont(QStringLiteral("Arial"), 15, true));
+    QPalette palette = display->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, kLime);
+    display->setPalette(palette);
+    display->setAutoFillBackground(true);
+    return display;
+}
+
+QLabel* CaptionLabel(QWidget* parent, const QString& text, QRect geometry) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, true));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kNavy);
+    label->setPalette(palette);
+    label->adjustSize(); // captions size themselves to their text
+    return label;
+}
+
+} // namespace
+
+TForm1::TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& random, QWidget* parent)
+    : QMainWindow(parent), tiles_(tiles), cues_(cues), game_(clock_, random, *this) {
+    CreateControls();
+    FormCreate();
+    FormRules = new TFormRules(this);
+    Mensagem = new TMensagem(this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateControls() {
+    setWindowTitle(QStringLiteral("Drupo"));
+    setWindowIcon(QIcon(QStringLiteral("drupo.png")));
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    auto* client = new QWidget(this);
+    Paint(client, kWindowColour);
+    setCentralWidget(client);
+
+    Image217 = new BoardWidget(game_.Cells(), tiles_, client);
+    Image217->SetBackdrop(LoadPicture(QStringLiteral("backdrop.bmp")));
+    connect(Image217, &BoardWidget::cellClicked, this, &TForm1::Image1Click);
+    connect(Image217, &BoardWidget::rightButtonReleased, this, &TForm1::Image1MouseUp);
+
+    Panel1 = new QFrame(client);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Paint(Panel1, kPanelColour);
+    CreateToolbar();
+
+    Panel2 = new QFrame(client);
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Image218 = new QLabel(Panel2);
+    Image218->setPixmap(LoadPicture(QStringLiteral("strip.bmp")));
+    Image218->setScaledContents(true);
+
+    Panel3 = new QFrame(client);
+    Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Paint(Panel3, kPanelColour);
+    CreateSidePanel();
+
+    // The whole board and the panels always fit.
+    client->setMinimumSize(56 + drupo::kColumns * 32 + 56 + kSidePanelWidth,
+                           80 + drupo::kRows * 32 + 32 + kStripHeight);
+    resize(client->minimumSize());
+    move(200, 110);
+}
+
+void TForm1::CreateToolbar() {
+    struct Button {
+        QToolButton** control;
+        const char* tip;
+        const char* glyph;
+        void (TForm1::*handler)();
+    };
+    const Button buttons[] = {
+        {&SpeedButton1, "New game", "glyph_new.bmp", &TForm1::SpeedButton1Click},
+        {&SpeedButton5, "Back", "glyph_back.bmp", &TForm1::SpeedButton5Click},
+        {&SpeedButton3, "Gallery", "glyph_gallery.bmp", &TForm1::SpeedButton3Click},
+        {&SpeedButton6, "Help", "glyph_help.bmp", &TForm1::SpeedButton6Click},
+        {&SpeedButton4, "Exit", "glyph_exit.bmp", &TForm1::SpeedButton4Click},
+    };
+    int x = 0;
+    for (const Button& b : buttons) {
+        auto* button = new QToolButton(Panel1);
+        button->setGeometry(x, 0, 25, 25);
+        button->setToolTip(QString::fromLatin1(b.tip));
+        button->setIcon(LoadGlyph(QString::fromLatin1(b.glyph)));
+        button->setIconSize(QSize(16, 16));
+        button->setAutoRaise(false);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QToolButton::clicked, this, b.handler);
+        *b.control = button;
+        x += 25;
+    }
+}
+
+void TForm1::CreateSidePanel() {
+    Label1 = CaptionLabel(Panel3, QStringLiteral("Tiles left"), QRect(6, 8, 61, 16));
+    Panel4 = DisplayPanel(Panel3, QStringLiteral("216"), QRect(6, 24, 89, 25));
+    Label2 = CaptionLabel(Panel3, QStringLiteral("Score"), QRect(6, 56, 42, 16));
+    Panel5 = DisplayPanel(Panel3, QStringLiteral("0"), QRect(6, 72, 89, 25));
+
+    RadioGroup1 = new QGroupBox(QStringLiteral("Level"), Panel3);
+    RadioGroup1->setGeometry(6, 112, 89, 105);
+    levelButtons_ = new QButtonGroup(this);
+    const char* items[] = {"4 colors", "5 colors", "6 colors"};
+    for (int i = 0; i < 3; ++i) {
+        levelItems_[i] = new QRadioButton(QString::fromLatin1(items[i]), RadioGroup1);
+        levelItems_[i]->setGeometry(8, 20 + i * 27, 76, 22);
+        levelButtons_->addButton(levelItems_[i], i);
+    }
+    levelItems_[0]->setChecked(true);
+    connect(levelButtons_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            RadioGroup1Click(id);
+    });
+
+    CheckBox1 = new QCheckBox(QStringLiteral("Mute"), Panel3);
+    CheckBox1->setGeometry(8, 236, 85, 17);
+    connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
+}
+
+void TForm1::FormCreate() {
+    settingsPath_ = drupo::SettingsFilePath();
+    const drupo::Settings settings = drupo::ReadSettings(settingsPath_);
+    bestPlayers_.PlayerName = settings.PlayerName;
+    game_.SetLevel(settings.Level);
+    levelItems_[settings.Level - drupo::kMinLevel]->setChecked(true);
+    game_.SetMute(settings.Mute);
+    CheckBox1->setChecked(settings.Mute);
+    drupo::LeArqRec(bestPlayers_);
+    formReady_ = true;
+    SpeedButton1Click();
+}
+
+void TForm1::FormDestroy() {
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    const QString recordsError = drupo::GravaArqRec(bestPlayers_);
+    if (!recordsError.isEmpty())
+        ShowErrorBox(recordsError);
+    const QString settingsError =
+        drupo::WriteSettings(settingsPath_, {bestPlayers_.PlayerName, game_.Level(), game_.Mute()});
+    if (!settingsError.isEmpty())
+        ShowErrorBox(settingsError);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    LayOut();
+}
+
+// Toolbar on top and strip at the bottom across the whole width, the side
+// panel on the right between them, and the board in what is left.
+void TForm1::LayOut() {
+    const QRect area = centralWidget()->rect();
+    Panel1->setGeometry(0, 0, area.width(), kToolbarHeight);
+    Panel2->setGeometry(0, area.height() - kStripHeight, area.width(), kStripHeight);
+    Image218->setGeometry(Panel2->contentsRect());
+    const int middle = area.height() - kToolbarHeight - kStripHeight;
+    Panel3->setGeometry(area.width() - kSidePanelWidth, kToolbarHeight, kSidePanelWidth, middle);
+    Image217->setGeometry(0, kToolbarHeight, area.width() - kSidePanelWidth, middle);
+    Image217->SetClientOffset(QPoint(0, kToolbarHeight));
+}
+
+void TForm1::Image1Click(int index) {
+    game_.Image1Click(index);
+}
+
+void TForm1::Image1MouseUp() {
+    game_.Back();
+}
+
+void TForm1::SpeedButton1Click() {
+    game_.Deal();
+}
+
+void TForm1::SpeedButton5Click() {
+    game_.Back();
+}
+
+void TForm1::SpeedButton3Click() {
+    // The gallery window comes with the ranking of finished games.
+}
+
+void TForm1::SpeedButton6Click() {
+    FormRules->ShowRules();
+}
+
+void TForm1::SpeedButton4Click() {
+    close();
+}
+
+void TForm1::RadioGroup1Click(int itemIndex) {
+    game_.SetLevel(itemIndex + drupo::kMinLevel);
+    if (formReady_)
+        game_.Deal();
+}
+
+void TForm1::CheckBox1Click() {
+    game_.SetMute(CheckBox1->isChecked());
+}
+
+void TForm1::CellChanged(int index) {
+    Image217->CellChanged(index);
+}
+
+void TForm1::AtualizaLabels() {
+    const drupo::TGameState& state = game_.Current();
+    Panel4->setText(QString::number(state.TilesLeft));
+    Panel5->setText(QLocale().toString(state.Score));
+}
+
+void TForm1::AtualizaBotoes() {
+    SpeedButton5->setEnabled(game_.BackCount() > 1);
+}
+
+void TForm1::PlayCue(drupo::Cue cue) {
+    cues_.Play(cue);
+}
+
+void TForm1::ClearPendingEntry() {
+    bestPlayers_.GalleryPos = drupo::kNoEntry;
+}
+
+bool TForm1::RankFinishedGame() {
+    // Finished games are not ranked yet: none makes an entry.
+    bestPlayers_.GalleryPos = drupo::kNoEntry;
+    return false;
+}
+
+void TForm1::ShowGalleryForNewEntry() {}
+
+void TForm1::ShowGameOverMessage() {
+    Mensagem->exec();
+}

@@ -1,1 +1,102 @@
-// placeholder: written next
+// The main window: toolbar, board, side panel and bottom strip; it answers
+// the engine's calls and turns the player's clicks into engine commands.
+#pragma once
+
+#include "best_players.h"
+#include "board_widget.h"
+#include "cue_sink.h"
+#include "game.h"
+#include "qt_clock.h"
+#include "startup.h"
+
+#include <QMainWindow>
+
+class QButtonGroup;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QToolButton;
+class TFormRules;
+class TMensagem;
+
+class TForm1 final : public QMainWindow, private drupo::GameListener {
+    Q_OBJECT
+
+public:
+    // Runs the whole creation: the controls, then the settings, the records
+    // and the first deal, then the windows the main window shows.
+    TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& random,
+           QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Writes the records and the settings; a failure is shown in an error box
+    // and the other file is still written. Runs once, after the event loop.
+    void FormDestroy();
+
+    drupo::Game& Game() { return game_; }
+    drupo::BestPlayers& BestPlayers() { return bestPlayers_; }
+    const QString& SettingsPath() const { return settingsPath_; }
+
+    // The controls, named as the game names them.
+    BoardWidget* Image217 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QLabel* Image218 = nullptr;
+    QFrame* Panel3 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton5 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* SpeedButton6 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Panel4 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Panel5 = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    TFormRules* FormRules = nullptr;
+    TMensagem* Mensagem = nullptr;
+
+    void Image1Click(int index);
+    void Image1MouseUp();
+    void SpeedButton1Click();
+    void SpeedButton5Click();
+    void SpeedButton3Click();
+    void SpeedButton6Click();
+    void SpeedButton4Click();
+    void RadioGroup1Click(int itemIndex);
+    void CheckBox1Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateToolbar();
+    void CreateSidePanel();
+    void FormCreate();
+    void LayOut();
+
+    // drupo::GameListener
+    void CellChanged(int index) override;
+    void AtualizaLabels() override;
+    void AtualizaBotoes() override;
+    void PlayCue(drupo::Cue cue) override;
+    void ClearPendingEntry() override;
+    bool RankFinishedGame() override;
+    void ShowGalleryForNewEntry() override;
+    void ShowGameOverMessage() override;
+
+    const TileImages& tiles_;
+    CueSink& cues_;
+    QtClock clock_;
+    drupo::Game game_;
+    drupo::BestPlayers bestPlayers_;
+    QString settingsPath_;
+    bool formReady_ = false;
+    bool destroyed_ = false;
+    QButtonGroup* levelButtons_ = nullptr;
+    std::array<QRadioButton*, 3> levelItems_{};
+};

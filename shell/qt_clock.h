@@ -1,1 +1,10 @@
-// placeholder: written next
+// The local clock, as the engine and the records want it.
+#pragma once
+
+#include "clock.h"
+
+class QtClock final : public drupo::Clock {
+public:
+    double TimeOfDay() const override;
+    double Now() const override;
+};

@@ -1,1 +1,33 @@
-// placeholder: written next
+#include "startup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImageReader>
+#include <QTime>
+
+void MakeProgramDirectoryCurrent() {
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+}
+
+std::uint32_t ClockSeed() {
+    return static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay());
+}
+
+bool LoadTileImages(TileImages& tiles, QString& error) {
+    for (int colour = 1; colour <= drupo::kColourCount; ++colour) {
+        const QString name = QString::fromLatin1(kTileFiles[colour - 1]);
+        QImageReader reader(name);
+        const QImage image = reader.read();
+        if (image.isNull()) {
+            error = QStringLiteral("Cannot load the tile picture \"%1\" from %2: %3.")
+                        .arg(name, QDir::currentPath(), reader.errorString());
+            return false;
+        }
+        tiles[colour] = QPixmap::fromImage(image);
+    }
+    return true;
+}
+
+QPixmap LoadPicture(const QString& fileName) {
+    return QPixmap(fileName);
+}

@@ -1,1 +1,31 @@
-// placeholder: written next
+// What start-up does before any window exists: the working directory, the
+// random seed and the six tile pictures.
+#pragma once
+
+#include "board.h"
+
+#include <QPixmap>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// Tile pictures indexed by colour 1..6 (index 0 unused).
+using TileImages = std::array<QPixmap, drupo::kColourCount + 1>;
+
+// The tile bitmaps, in colour order 1 blue .. 6 silver.
+inline constexpr const char* kTileFiles[drupo::kColourCount] = {
+    "azul1.bmp", "amarelo1.bmp", "verde1.bmp", "vermelho1.bmp", "cyan1.bmp", "prata1.bmp"};
+
+// Data files are opened by bare name, so they are found beside the program.
+void MakeProgramDirectoryCurrent();
+
+// The time of day to the millisecond.
+std::uint32_t ClockSeed();
+
+// Loads the six tiles from the working directory. On failure returns false and
+// sets error to a message naming the file.
+bool LoadTileImages(TileImages& tiles, QString& error);
+
+// A glyph, backdrop or other picture from the working directory; null when missing.
+QPixmap LoadPicture(const QString& fileName);

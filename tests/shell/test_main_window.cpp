@@ -1,0 +1,343 @@
+// The main window as a player meets it: clicks through the window on a board
+// set through the engine, the displays, Back, level, mute, the end of a game,
+// and the files written at shutdown.
+#include "main_window.h"
+
+#include "message_window.h"
+#include "scoring.h"
+#include "settings.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using drupo::Cue;
+
+namespace {
+
+class RecordingCues final : public CueSink {
+public:
+    void Play(Cue cue) override { played.push_back(cue); }
+    std::vector<Cue> played;
+};
+
+// Draws the same colour for every cell, and remembers every bound asked for.
+class CountingRandom final : public drupo::RandomSource {
+public:
+    int Next(int bound) override {
+        bounds.push_back(bound);
+        return 0;
+    }
+    std::vector<int> bounds;
+};
+
+drupo::BoardColours Board(const std::vector<std::string>& rows) {
+    drupo::BoardColours board{};
+    const int first = drupo::kRows - static_cast<int>(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            board[c][first + r] = rows[r][c] == '.' ? 0 : rows[r][c] - '0';
+    return board;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void clickThroughTheWindowPlaysTheMove();
+    void rightButtonOnTheBackdropRunsBack();
+    void backButtonFollowsTheHistory();
+    void levelBoxDealsAtOnceButNotWhileCreating();
+    void muteSilencesOnlyTheMoveAndFailureCues();
+    void endOfGameShowsTheMessageThenEmptiesTheBoard();
+    void scoreShowsTheLocaleSeparator();
+    void shutdownWritesSettingsAndRecords();
+    void unwritableSettingsAreReportedAndRecordsStillWritten();
+    void unwritableRecordsAreReportedAndSettingsStillWritten();
+    void helpButtonShowsTheRules();
+
+private:
+    void CreateForm();
+    QPoint CellPoint(int column, int row) const;
+    void Click(Qt::MouseButton button, QPoint windowPoint);
+    void ClickCell(int column, int row, Qt::MouseButton button = Qt::LeftButton);
+    void ClickWidget(QWidget* widget);
+    QRgb BoardPixel(int column, int row) const;
+    // Runs action on the next modal window once it is active, and closes any
+    // modal window left open after a while, so that a broken test fails.
+    void OnNextModal(std::function<void(QWidget*)> action);
+
+    QTemporaryDir dir_;
+    TileImages tiles_;
+    RecordingCues cues_;
+    CountingRandom random_;
+    std::unique_ptr<TForm1> form_;
+};
+
+void TestMainWindow::initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(dir_.isValid());
+    // The game opens its files beside itself: run it in a folder of its own.
+    const QDir assets(QStringLiteral(DRUPO_ASSET_DIR));
+    for (const QString& name : assets.entryList({"*.bmp", "*.wav", "*.png"}, QDir::Files))
+        QVERIFY(QFile::copy(assets.filePath(name), dir_.filePath(name)));
+    QVERIFY(QDir::setCurrent(dir_.path()));
+    qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toUtf8());
+    QString error;
+    QVERIFY2(LoadTileImages(tiles_, error), qPrintable(error));
+}
+
+void TestMainWindow::init() {
+    QFile::remove(QStringLiteral("DRUPO.REC"));
+    QDir(dir_.filePath("config")).removeRecursively();
+    cues_.played.clear();
+    random_.bounds.clear();
+}
+
+void TestMainWindow::cleanup() {
+    form_.reset();
+}
+
+void TestMainWindow::CreateForm() {
+    form_ = std::make_unique<TForm1>(tiles_, cues_, random_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+QPoint TestMainWindow::CellPoint(int column, int row) const {
+    const QPoint client(56 + 32 * (column - 1) + 16, 80 + 32 * (row - 1) + 16);
+    return form_->centralWidget()->mapTo(form_.get(), client);
+}
+
+void TestMainWindow::Click(Qt::MouseButton button, QPoint windowPoint) {
+    QTest::mouseClick(form_->windowHandle(), button, {}, windowPoint);
+}
+
+void TestMainWindow::ClickCell(int column, int row, Qt::MouseButton button) {
+    Click(button, CellPoint(column, row));
+}
+
+void TestMainWindow::ClickWidget(QWidget* widget) {
+    Click(Qt::LeftButton, widget->mapTo(form_.get(), widget->rect().center()));
+}
+
+QRgb TestMainWindow::BoardPixel(int column, int row) const {
+    const QImage image = form_->Image217->grab().toImage();
+    const QPoint client(56 + 32 * (column - 1) + 16, 80 + 32 * (row - 1) + 16);
+    return image.pixel(form_->Image217->mapFrom(form_->centralWidget(), client));
+}
+
+void TestMainWindow::OnNextModal(std::function<void(QWidget*)> action) {
+    auto* poll = new QTimer(this);
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    connect(poll, &QTimer::timeout, this, [poll, started, action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isActiveWindow()) {
+            poll->stop();
+            poll->deleteLater();
+            action(modal);
+            if (modal->isVisible())
+                modal->close();
+        } else if (started->elapsed() > 20000) {
+            poll->stop();
+            poll->deleteLater();
+        }
+    });
+    poll->start(10);
+}
+
+void TestMainWindow::clickThroughTheWindowPlaysTheMove() {
+    CreateForm();
+    form_->Game().DealBoard(Board({"1.", "22", "33"}));
+    QCOMPARE(form_->Panel4->text(), QStringLiteral("5"));
+    QCOMPARE(form_->Panel5->text(), QStringLiteral("0"));
+
+    ClickCell(1, 11);
+
+    const QRgb blue = tiles_[1].toImage().pixel(16, 16);
+    const QRgb green = tiles_[3].toImage().pixel(16, 16);
+    QCOMPARE(BoardPixel(1, 11), blue); // the 1 fell onto the gap
+    QCOMPARE(BoardPixel(1, 12), green);
+    QVERIFY(BoardPixel(1, 10) != blue); // the backdrop shows where it was
+    QVERIFY(BoardPixel(2, 11) != tiles_[2].toImage().pixel(16, 16));
+    QCOMPARE(form_->Panel4->text(), QStringLiteral("3"));
+    const int score = form_->Game().Current().Score;
+    const int timeTerm = score - drupo::TilesLeftBonus(4, 3) - 8;
+    QVERIFY(timeTerm >= 0 && timeTerm <= 120 && timeTerm % 3 == 0);
+    QCOMPARE(form_->Panel5->text(), QLocale().toString(score));
+    QCOMPARE(cues_.played, std::vector<Cue>{Cue::Move});
+
+    // A left click on the backdrop where a tile was does nothing.
+    ClickCell(1, 10);
+    QCOMPARE(form_->Game().Current().Score, score);
+}
+
+void TestMainWindow::rightButtonOnTheBackdropRunsBack() {
+    CreateForm();
+    form_->Game().DealBoard(Board({"1.", "22", "33"}));
+    ClickCell(1, 11);
+    QVERIFY(!form_->Game().Cell(drupo::IndicePeca(1, 10)).visible);
+    ClickCell(1, 10, Qt::RightButton);
+    QCOMPARE(cues_.played, (std::vector<Cue>{Cue::Move, Cue::Back}));
+    QVERIFY(form_->Game().Cell(drupo::IndicePeca(1, 10)).visible);
+    QCOMPARE(form_->Panel4->text(), QStringLiteral("5"));
+    QCOMPARE(form_->Panel5->text(), QStringLiteral("0"));
+    QCOMPARE(BoardPixel(2, 11), tiles_[2].toImage().pixel(16, 16));
+}
+
+void TestMainWindow::backButtonFollowsTheHistory() {
+    CreateForm();
+    form_->Game().DealBoard(Board({"3.", "22", "11", "44"}));
+    QVERIFY(!form_->SpeedButton5->isEnabled());
+    // The disabled glyph is not the normal one.
+    const QIcon icon = form_->SpeedButton5->icon();
+    QVERIFY(icon.pixmap(16, 16, QIcon::Normal).toImage() !=
+            icon.pixmap(16, 16, QIcon::Disabled).toImage());
+    ClickCell(1, 10); // the 2s
+    QVERIFY(form_->SpeedButton5->isEnabled());
+    ClickWidget(form_->SpeedButton5);
+    QVERIFY(!form_->SpeedButton5->isEnabled());
+    QCOMPARE(form_->Game().Current().TilesLeft, 7);
+}
+
+void TestMainWindow::levelBoxDealsAtOnceButNotWhileCreating() {
+    drupo::WriteSettings(drupo::SettingsFilePath(), {QStringLiteral("Ann"), 5, false});
+    CreateForm();
+    // Creation set the box to 5 colours and dealt exactly once.
+    QVERIFY(form_->findChildren<QRadioButton*>().at(1)->isChecked());
+    QCOMPARE(random_.bounds, std::vector<int>(drupo::kCells, 5));
+
+    ClickWidget(form_->findChildren<QRadioButton*>().at(2));
+    QCOMPARE(form_->Game().Level(), 6);
+    QCOMPARE(random_.bounds.size(), std::size_t(2 * drupo::kCells));
+    QCOMPARE(random_.bounds.back(), 6);
+}
+
+void TestMainWindow::muteSilencesOnlyTheMoveAndFailureCues() {
+    CreateForm();
+    ClickWidget(form_->CheckBox1);
+    QVERIFY(form_->CheckBox1->isChecked());
+    form_->Game().DealBoard(Board({"1.", "22", "33"}));
+    ClickCell(1, 10); // fails
+    ClickCell(1, 11); // removes the 2s
+    QVERIFY(cues_.played.empty());
+    ClickWidget(form_->SpeedButton5);
+    QCOMPARE(cues_.played, std::vector<Cue>{Cue::Back});
+}
+
+void TestMainWindow::endOfGameShowsTheMessageThenEmptiesTheBoard() {
+    CreateForm();
+    form_->Game().DealBoard(Board({"3.", "22"}));
+    bool sawMessage = false;
+    bool cellsShownWhileOpen = false;
+    OnNextModal([&](QWidget* modal) {
+        sawMessage = modal == form_->Mensagem;
+        cellsShownWhileOpen = form_->Game().Cell(drupo::IndicePeca(1, 12)).visible;
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    ClickCell(1, 12);
+    QVERIFY(sawMessage);
+    QVERIFY(cellsShownWhileOpen);
+    QCOMPARE(cues_.played, (std::vector<Cue>{Cue::Move, Cue::GameOver}));
+    for (int i = 0; i < drupo::kCells; ++i)
+        QVERIFY(!form_->Game().Cell(i).visible);
+    QVERIFY(BoardPixel(1, 12) != tiles_[3].toImage().pixel(16, 16));
+    QVERIFY(!form_->SpeedButton5->isEnabled());
+    QCOMPARE(form_->Panel4->text(), QStringLiteral("1"));
+}
+
+void TestMainWindow::scoreShowsTheLocaleSeparator() {
+    CreateForm();
+    // A failed click with many tiles left scores less than a thousand.
+    form_->Game().DealBoard(Board(
+        {"121212121212121212", "212121212121212121", "121212121212121212", "212121212121212133"}));
+    ClickCell(1, 12);
+    QVERIFY(form_->Game().Current().Score < 1000);
+    QVERIFY(!form_->Panel5->text().contains(u','));
+    // A whole board of one colour in one click: over ten million.
+    form_->Game().Deal();
+    OnNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+    ClickCell(1, 1);
+    const int score = form_->Game().Current().Score;
+    QVERIFY(score > 10000000);
+    QCOMPARE(form_->Panel5->text().count(u','), 2);
+    QCOMPARE(form_->Panel5->text(), QLocale().toString(score));
+}
+
+void TestMainWindow::shutdownWritesSettingsAndRecords() {
+    CreateForm();
+    QVERIFY(!QFile::exists(drupo::SettingsFilePath()));
+    ClickWidget(form_->findChildren<QRadioButton*>().at(2));
+    ClickWidget(form_->CheckBox1);
+    ClickWidget(form_->SpeedButton4);
+    QTRY_VERIFY(!form_->isVisible());
+    form_->FormDestroy();
+    const drupo::Settings saved = drupo::ReadSettings(drupo::SettingsFilePath());
+    QCOMPARE(saved.Level, 6);
+    QCOMPARE(saved.Mute, true);
+    QFile records(QStringLiteral("DRUPO.REC"));
+    QVERIFY(records.open(QIODevice::ReadOnly));
+    QCOMPARE(records.size(), qint64(2340));
+}
+
+void TestMainWindow::unwritableSettingsAreReportedAndRecordsStillWritten() {
+    CreateForm();
+    // A folder where the settings file must go stops even root.
+    QVERIFY(QDir().mkpath(drupo::SettingsFilePath()));
+    QString shown;
+    OnNextModal([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            shown = box->windowTitle() + "|" + box->text();
+        modal->close();
+    });
+    form_->FormDestroy();
+    QCOMPARE(shown, "Drupo|Unable to write to " + drupo::SettingsFilePath());
+    QVERIFY(QFile::exists(QStringLiteral("DRUPO.REC")));
+}
+
+void TestMainWindow::unwritableRecordsAreReportedAndSettingsStillWritten() {
+    CreateForm();
+    QVERIFY(QDir().mkdir(QStringLiteral("DRUPO.REC")));
+    QString shown;
+    OnNextModal([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            shown = box->text();
+        modal->close();
+    });
+    form_->FormDestroy();
+    QDir().rmdir(QStringLiteral("DRUPO.REC"));
+    QVERIFY2(shown.contains(QStringLiteral("DRUPO.REC")), qPrintable(shown));
+    QVERIFY(QFile::exists(drupo::SettingsFilePath()));
+}
+
+void TestMainWindow::helpButtonShowsTheRules() {
+    CreateForm();
+    QString title;
+    OnNextModal([&](QWidget* modal) {
+        title = modal->windowTitle();
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    ClickWidget(form_->SpeedButton6);
+    QCOMPARE(title, QStringLiteral("Drupo rules"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
