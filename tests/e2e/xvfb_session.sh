@@ -1,0 +1,64 @@
+# Shared by the end-to-end scripts: a private X server and a copy of the game
+# in a folder of its own, started from another working directory.
+set -euo pipefail
+
+GAME_BUILD=${1:?usage: script BUILD_DIR}
+WORK=$(mktemp -d)
+PROGRAM_DIR="$WORK/program"
+export XDG_CONFIG_HOME="$WORK/config"
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -p "$PROGRAM_DIR" "$WORK/elsewhere" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+cp "$GAME_BUILD/drupo" "$GAME_BUILD"/*.bmp "$GAME_BUILD"/*.wav "$GAME_BUILD"/*.png "$PROGRAM_DIR/"
+
+exec 3<> "$WORK/displayfd"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp > "$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 100); do
+  [ -s "$WORK/displayfd" ] && break
+  sleep 0.05
+done
+export DISPLAY=":$(head -n1 "$WORK/displayfd")"
+unset QT_QPA_PLATFORM
+
+GAME_PID=""
+cleanup() {
+  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+  kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_game() {
+  (cd "$WORK/elsewhere" && exec "$PROGRAM_DIR/drupo") > "$WORK/game.log" 2>&1 &
+  GAME_PID=$!
+}
+
+# Waits for a top-level window of this exact title; prints its id.
+wait_window() {
+  local title=$1 id
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
+# Clicks at a point of a window's client area.
+click_at() {
+  local window=$1 x=$2 y=$3 button=${4:-1}
+  xdotool mousemove --window "$window" "$x" "$y" click "$button"
+  sleep 0.1
+}
+
+wait_exit() {
+  local pid=$1
+  for _ in $(seq 200); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid"; return $?; }
+    sleep 0.05
+  done
+  fail "the game did not end"
+}
