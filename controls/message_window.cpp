@@ -1,1 +1,58 @@
-// placeholder: written next
+// TMensagem: the modal game-over message.
+#include "message_window.h"
+
+#include "gradient.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+// "MS Sans Serif" when installed; otherwise Liberation Sans, whose widths are close enough that
+// the text fits the boxes laid out for it (the system's usual stand-in is much wider).
+QFont SansSerif(int pixelSize, bool bold = false) {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+TMensagem::TMensagem(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Drupo message"));
+    setFont(SansSerif(11));
+    resize(246, 152);
+    move(200, 108);
+
+    Gradient1 = new TGradient(this);
+    Gradient1->SetBeginColor(ColorFromTColor(12582911));
+    Gradient1->SetEndColor(ColorFromTColor(13097978));
+    Gradient1->SetDirection(fdTopToBottom);
+
+    Label1 = new QLabel(QStringLiteral("No more moves! Game over!"), this);
+    Label1->setGeometry(24, 8, 201, 65);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    Label1->setFont(SansSerif(24));
+    QPalette labelPalette = Label1->palette();
+    labelPalette.setColor(QPalette::WindowText, ColorFromTColor(4194368));
+    Label1->setPalette(labelPalette);
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                              QStringLiteral("OK"), this);
+    BitBtn1->setGeometry(86, 104, 75, 25);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    BitBtn1->setFocus();
+}
+
+void TMensagem::keyPressEvent(QKeyEvent* event) {
+    // There is no cancel button, so Escape does nothing; the close box still closes.
+    if (event->matches(QKeySequence::Cancel))
+        return;
+    QDialog::keyPressEvent(event);
+}

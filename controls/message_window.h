@@ -1,1 +1,21 @@
-// placeholder: written next
+// TMensagem: the modal game-over message.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class TGradient;
+
+class TMensagem : public QDialog {
+    Q_OBJECT
+public:
+    explicit TMensagem(QWidget* parent = nullptr);
+
+    TGradient* Gradient1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

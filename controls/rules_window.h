@@ -1,1 +1,25 @@
-// placeholder: written next
+// TFormRules: the modal window with the rules of the game.
+#pragma once
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+class TGradient;
+
+class TFormRules : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormRules(QWidget* parent = nullptr);
+
+    // Sets the caption, makes the memo visible and shows the window modally; what the player
+    // typed into the memo stays from one showing to the next.
+    int ShowRules();
+
+    TGradient* Gradient1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
