@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include <cstdio>
 #include <exception>
 
 DrupoApplication::DrupoApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -20,5 +21,7 @@ bool DrupoApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void ShowErrorBox(const QString& text) {
+    // Also on standard error, for a player who started the game from a terminal.
+    std::fprintf(stderr, "Drupo: %s\n", qUtf8Printable(text));
     QMessageBox::critical(nullptr, QStringLiteral("Drupo"), text);
 }
