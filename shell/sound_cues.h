@@ -1,1 +1,47 @@
-// placeholder: written next
+// The game's four sound cues, played through one audio output so that a new
+// cue cuts off the one still playing.
+#pragma once
+
+#include "cue_sink.h"
+#include "wav_file.h"
+
+#include <QAudioDevice>
+#include <QBuffer>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QAudioSink;
+
+class SoundCues final : public QObject, public CueSink {
+    Q_OBJECT
+
+public:
+    // The cue files are opened in directory, by default the working directory.
+    // Nothing is read and no audio device is opened until the first cue.
+    explicit SoundCues(const QString& directory = {}, QObject* parent = nullptr);
+    ~SoundCues() override;
+
+    // Returns at once; without an audio device the cue is silent.
+    void Play(drupo::Cue cue) override;
+
+    static QString FileName(drupo::Cue cue);
+
+signals:
+    // A cue's file was missing or unreadable, so the default sound was played.
+    void beeped();
+
+private:
+    const WavSound* Sound(drupo::Cue cue);
+    void StopSink();
+
+    QString directory_;
+    std::array<std::optional<WavSound>, 4> sounds_;
+    QAudioDevice device_;
+    // Declared before the sink, which reads from it until it is destroyed.
+    QBuffer buffer_;
+    std::unique_ptr<QAudioSink> sink_;
+};

@@ -1,0 +1,78 @@
+// Measures the time from process start to the first painted frame, and the
+// peak memory, of the game's main window or, built without the game, of an
+// empty QMainWindow. Run it in the folder that holds the assets.
+#ifdef DRUPO_GAME
+#include "main_window.h"
+#include "random_source.h"
+#include "sound_cues.h"
+#endif
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// Seconds since this process started, from the kernel's start time.
+double SecondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string field;
+    for (int i = 0; i < 22 && stat >> field; ++i) {
+    }
+    const double started = std::stod(field) / sysconf(_SC_CLK_TCK);
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return now.tv_sec + now.tv_nsec / 1e9 - started;
+}
+
+class FirstPaint final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, [] {
+                rusage usage{};
+                getrusage(RUSAGE_SELF, &usage);
+                std::printf("first frame %.1f ms, peak memory %.1f MB\n",
+                            SecondsSinceProcessStart() * 1000.0, usage.ru_maxrss / 1024.0);
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool seen_ = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    FirstPaint probe;
+#ifndef DRUPO_GAME
+    QMainWindow window;
+    window.installEventFilter(&probe);
+    window.show();
+    return app.exec();
+#else
+    drupo::SeededRandom random(ClockSeed());
+    TileImages tiles;
+    QString error;
+    if (!LoadTileImages(tiles, error))
+        return 1;
+    SoundCues cues;
+    TForm1 form(tiles, cues, random);
+    form.Image217->installEventFilter(&probe);
+    form.showMaximized();
+    return app.exec();
+#endif
+}
