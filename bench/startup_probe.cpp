@@ -4,7 +4,7 @@
 #ifdef DRUPO_GAME
 #include "main_window.h"
 #include "random_source.h"
-#include "sound_cues.h"
+#include "lazy_sound_cues.h"
 #endif
 
 #include <QApplication>
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     QString error;
     if (!LoadTileImages(tiles, error))
         return 1;
-    SoundCues cues;
+    LazySoundCues cues;
     TForm1 form(tiles, cues, random);
     form.Image217->installEventFilter(&probe);
     form.showMaximized();

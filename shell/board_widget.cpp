@@ -69,6 +69,10 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
         if (rect.intersects(dirty))
             painter.drawPixmap(rect.topLeft(), tiles_[cell.picture]);
     }
+    if (!painted_) {
+        painted_ = true;
+        emit firstPainted();
+    }
 }
 
 // A cell's click counts when the left button goes down and comes up on it.

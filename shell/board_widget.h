@@ -31,6 +31,8 @@ public:
 signals:
     void cellClicked(int index);
     void rightButtonReleased();
+    // Once, after the board's first paint: the time for work start-up can defer.
+    void firstPainted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,4 +45,5 @@ private:
     QPixmap backdrop_;
     QPoint clientOffset_;
     int pressedCell_ = -1;
+    bool painted_ = false;
 };

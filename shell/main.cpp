@@ -1,8 +1,8 @@
 // Drupo: start-up, the message loop, and shutdown.
 #include "application.h"
+#include "lazy_sound_cues.h"
 #include "main_window.h"
 #include "random_source.h"
-#include "sound_cues.h"
 #include "startup.h"
 
 int main(int argc, char** argv) {
@@ -15,8 +15,10 @@ int main(int argc, char** argv) {
         ShowErrorBox(error);
         return 1;
     }
-    SoundCues cues;
+    LazySoundCues cues;
     TForm1 form(tiles, cues, random);
+    QObject::connect(form.Image217, &BoardWidget::firstPainted, &cues, &LazySoundCues::Load,
+                     Qt::QueuedConnection);
     form.showMaximized();
     const int status = app.exec();
     form.FormDestroy();

@@ -245,6 +245,9 @@ void TestMainWindow::muteSilencesOnlyTheMoveAndFailureCues() {
 
 void TestMainWindow::endOfGameShowsTheMessageThenEmptiesTheBoard() {
     CreateForm();
+    // A full table of better games: this one makes no entry.
+    for (int rank = 1; rank <= drupo::kRanks; ++rank)
+        form_->BestPlayers().Recs(4, rank) = {QStringLiteral("Ann"), 1000000, 0, 36221.5};
     form_->Game().DealBoard(Board({"3.", "22"}));
     bool sawMessage = false;
     bool cellsShownWhileOpen = false;

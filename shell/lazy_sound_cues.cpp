@@ -1,0 +1,30 @@
+#include "lazy_sound_cues.h"
+
+#include <QApplication>
+#include <QLibrary>
+
+namespace {
+using CreateSoundCues = CueSink* (*)();
+}
+
+LazySoundCues::LazySoundCues(QObject* parent) : QObject(parent) {}
+
+LazySoundCues::~LazySoundCues() = default;
+
+void LazySoundCues::Load() {
+    if (loaded_)
+        return;
+    loaded_ = true;
+    // Never unloaded: the cues live until the program ends.
+    QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/drupo_sound"));
+    if (auto create = reinterpret_cast<CreateSoundCues>(module.resolve("DrupoCreateSoundCues")))
+        cues_.reset(create());
+}
+
+void LazySoundCues::Play(drupo::Cue cue) {
+    Load();
+    if (cues_)
+        cues_->Play(cue);
+    else
+        QApplication::beep();
+}
