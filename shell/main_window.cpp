@@ -1,7 +1,9 @@
 #include "main_window.h"
 
 #include "application.h"
+#include "gallery.h"
 #include "message_window.h"
+#include "ranking.h"
 #include "records_file.h"
 #include "rules_window.h"
 #include "settings.h"
@@ -11,6 +13,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
 #include <QToolButton>
@@ -90,6 +93,8 @@ TForm1::TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& rand
     : QMainWindow(parent), tiles_(tiles), cues_(cues), game_(clock_, random, *this) {
     CreateControls();
     FormCreate();
+    const auto level = [this] { return game_.Level(); };
+    Gallery = new TGallery(bestPlayers_, level, this);
     FormRules = new TFormRules(this);
     Mensagem = new TMensagem(this);
 }
@@ -248,7 +253,9 @@ void TForm1::SpeedButton5Click() {
 }
 
 void TForm1::SpeedButton3Click() {
-    // The gallery window comes with the ranking of finished games.
+    Gallery->Edit1->setVisible(false);
+    Gallery->Label81->setVisible(false);
+    Gallery->ExibeGaleria();
 }
 
 void TForm1::SpeedButton6Click() {
@@ -292,12 +299,19 @@ void TForm1::ClearPendingEntry() {
 }
 
 bool TForm1::RankFinishedGame() {
-    // Finished games are not ranked yet: none makes an entry.
-    bestPlayers_.GalleryPos = drupo::kNoEntry;
-    return false;
+    const drupo::TGameState& state = game_.Current();
+    drupo::AtualizaGaleria(bestPlayers_, game_.Level(), state.Score, state.TilesLeft, clock_.Now());
+    return bestPlayers_.GalleryPos != drupo::kNoEntry;
 }
 
-void TForm1::ShowGalleryForNewEntry() {}
+void TForm1::ShowGalleryForNewEntry() {
+    Gallery->Edit1->setVisible(true);
+    Gallery->Label81->setVisible(true);
+    Gallery->ExibeGaleria();
+    // Closed by OK or by the close box: either way the entry takes the last confirmed name.
+    bestPlayers_.Recs(game_.Level(), bestPlayers_.GalleryPos).Name =
+        drupo::StoredName(bestPlayers_.PlayerName);
+}
 
 void TForm1::ShowGameOverMessage() {
     Mensagem->exec();

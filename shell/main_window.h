@@ -19,6 +19,7 @@ class QLabel;
 class QRadioButton;
 class QToolButton;
 class TFormRules;
+class TGallery;
 class TMensagem;
 
 class TForm1 final : public QMainWindow, private drupo::GameListener {
@@ -56,6 +57,7 @@ public:
     QLabel* Panel5 = nullptr;
     QGroupBox* RadioGroup1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
+    TGallery* Gallery = nullptr;
     TFormRules* FormRules = nullptr;
     TMensagem* Mensagem = nullptr;
 

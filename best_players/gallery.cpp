@@ -1,0 +1,319 @@
+// TGallery: the best-players window.
+#include "gallery.h"
+
+#include "clock.h"
+#include "label3d.h"
+
+#include <QDate>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor kWindowColour(240, 240, 240);
+const QColor kTableColour(187, 231, 247);
+const QColor kHeaderColour(162, 218, 249);
+const QColor kNewEntryColour(255, 0, 0);
+const QColor kEntryColour(0, 0, 0);
+
+// Row i of the table lies at y = kFirstRowY + kRowStep * (i - 1).
+constexpr int kFirstRowY = 38;
+constexpr int kRowStep = 16;
+constexpr int kRowHeight = 13;
+
+// The dates a day number can show: 1 January 1 to 31 December 9999.
+constexpr double kFirstDay = -693593.0;
+constexpr double kLastDay = 2958465.0;
+
+// "MS Sans Serif" when installed; otherwise Liberation Sans, whose widths are close enough that
+// names and numbers fit the fixed cells (the system's usual stand-in is much wider).
+QFont SansSerif(int pixelSize, bool bold = false) {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+void Paint(QWidget* widget, const QColor& background) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// An 18 by 18 two-image glyph side by side: normal, then disabled; the
+// bottom-left pixel's colour is transparent.
+QIcon LoadGlyph(const QString& fileName) {
+    QImage image(fileName);
+    if (image.isNull())
+        return {};
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == transparent)
+                image.setPixel(x, y, qRgba(0, 0, 0, 0));
+    const int half = image.width() / 2;
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(image.copy(0, 0, half, image.height())), QIcon::Normal);
+    icon.addPixmap(QPixmap::fromImage(image.copy(half, 0, half, image.height())), QIcon::Disabled);
+    return icon;
+}
+
+// A title line: raised 3D text in navy, at the size it was laid out with.
+TLabel3D* TitleLabel(QWidget* parent, const QString& caption, QRect geometry) {
+    auto* label = new TLabel3D(parent);
+    label->SetLoading(true);
+    label->setGeometry(geometry);
+    label->SetCaption(caption);
+    label->SetColorHigh(clWhite);
+    label->SetColorShadow(clBlack);
+    label->SetDepthHigh(1);
+    label->SetDepthShadow(1);
+    label->setFont(SansSerif(19));
+    label->SetFontColor(clNavy);
+    label->SetStyle(TLabel3D::lsRaised);
+    label->SetLoading(false);
+    // The stand-in font is a little wider than the one the window was laid out with: widen a
+    // title that would break onto a hidden second line, keeping it centred where it was.
+    const QSize text = label->sizeHint();
+    if (text.width() > geometry.width())
+        label->setGeometry(geometry.x() - (text.width() - geometry.width()) / 2, geometry.y(),
+                           text.width(), geometry.height());
+    return label;
+}
+
+// Shows a number or a date in its fixed cell, narrowing the letters when the text is wider
+// than the cell (long dates of some locales, or the stand-in font) instead of cutting it off.
+void SetCellText(QLabel* cell, const QString& text) {
+    QFont font = cell->font();
+    font.setStretch(QFont::Unstretched);
+    const int needed = QFontMetrics(font).horizontalAdvance(text);
+    if (needed > cell->width())
+        font.setStretch(std::max(50, 100 * cell->width() / needed));
+    cell->setFont(font);
+    cell->setText(text);
+}
+
+QString DateText(double date) {
+    if (date == -1.0 || !(date >= kFirstDay && date < kLastDay + 1.0))
+        return {};
+    const drupo::CivilDate day =
+        drupo::DateOfDayNumber(static_cast<std::int64_t>(std::trunc(date)));
+    return QLocale().toString(QDate(day.year, day.month, day.day), QLocale::ShortFormat);
+}
+
+} // namespace
+
+TGallery::TGallery(drupo::BestPlayers& players, std::function<int()> level, QWidget* parent)
+    : QDialog(parent), players_(players), level_(std::move(level)) {
+    setWindowTitle(QStringLiteral("Drupo Gallery"));
+    setFont(SansSerif(11));
+    Paint(this, kWindowColour);
+
+    Label3D1 = TitleLabel(this, QStringLiteral("Best Players"), QRect(143, 0, 104, 26));
+    Label3D1->setObjectName(QStringLiteral("Label3D1"));
+    LBCateg = TitleLabel(this, QStringLiteral("Category: 4 colors"), QRect(119, 24, 153, 26));
+    LBCateg->setObjectName(QStringLiteral("LBCateg"));
+
+    Label81 = new QLabel(QStringLiteral("Player's name:"), this);
+    Label81->setObjectName(QStringLiteral("Label81"));
+    Label81->setGeometry(8, 352, 68, 13);
+    Label81->adjustSize();
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                              QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(222, 364, 75, 25);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &TGallery::BitBtn1Click);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(6, 56, 379, 289);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(2);
+    Paint(Panel1, kTableColour);
+    CreateTable();
+
+    Panel2 = new QFrame(Panel1);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(8, 8, 361, 25);
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel2->setLineWidth(2);
+    Paint(Panel2, kHeaderColour);
+    CreateHeader();
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(8, 368, 177, 21);
+    connect(Edit1, &QLineEdit::textChanged, this, &TGallery::Edit1Change);
+
+    BitBtn2 =
+        new QPushButton(LoadGlyph(QStringLiteral("reset.bmp")), QStringLiteral("Reset"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(304, 364, 75, 25);
+    BitBtn2->setIconSize(QSize(18, 18));
+    connect(BitBtn2, &QPushButton::clicked, this, &TGallery::BitBtn2Click);
+
+    setTabOrder(BitBtn1, Edit1);
+    setTabOrder(Edit1, BitBtn2);
+
+    // The frame adds to this client size what the window's outer 403 by 437 holds.
+    resize(395, 410);
+    move(200, 108);
+}
+
+void TGallery::CreateTable() {
+    struct CellLayout {
+        int x;
+        int width;
+        Qt::Alignment alignment;
+        const char* caption;
+    };
+    const CellLayout layout[] = {
+        {16, 28, Qt::AlignRight, nullptr},  {56, 145, Qt::AlignLeft, "Name"},
+        {214, 40, Qt::AlignRight, "Score"}, {269, 36, Qt::AlignRight, "Left"},
+        {310, 49, Qt::AlignRight, "Date"},
+    };
+    for (int rank = 1; rank <= drupo::kRanks; ++rank) {
+        // Row 1 is Label10, Label5 .. Label8; row i is Label(5i + 1) .. Label(5i + 5).
+        const int firstNumber = rank == 1 ? 4 : 5 * rank + 1;
+        for (int column = RankCell; column <= DateCell; ++column) {
+            const CellLayout& cell = layout[column];
+            const QString caption =
+                cell.caption ? QString::fromLatin1(cell.caption) : QString::number(rank);
+            auto* label = new QLabel(caption, Panel1);
+            const int number = rank == 1 && column == RankCell ? 10 : firstNumber + column;
+            label->setObjectName(QStringLiteral("Label%1").arg(number));
+            label->setGeometry(cell.x, kFirstRowY + kRowStep * (rank - 1), cell.width, kRowHeight);
+            label->setAlignment(cell.alignment | Qt::AlignTop);
+            SetTextColour(label, kEntryColour);
+            cells_[rank - 1][column] = label;
+        }
+    }
+}
+
+void TGallery::CreateHeader() {
+    struct HeaderLayout {
+        QLabel** control;
+        const char* name;
+        const char* caption;
+        int x;
+        int width; // at the design font; a right-aligned caption keeps its right edge
+        bool right;
+    };
+    const HeaderLayout headers[] = {
+        {&Label1, "Label1", "Name", 48, 33, false}, {&Label2, "Label2", "Score", 212, 34, true},
+        {&Label3, "Label3", "Left", 274, 23, true}, {&Label4, "Label4", "Date", 325, 28, true},
+        {&Label9, "Label9", "Rank", 8, 31, true},
+    };
+    for (const HeaderLayout& h : headers) {
+        auto* label = new QLabel(QString::fromLatin1(h.caption), Panel2);
+        label->setObjectName(QString::fromLatin1(h.name));
+        label->setFont(SansSerif(11, true));
+        label->setAlignment(h.right ? Qt::AlignRight : Qt::AlignLeft);
+        label->adjustSize();
+        const int x = h.right ? h.x + h.width - label->width() : h.x;
+        label->move(x, 6);
+        *h.control = label;
+    }
+}
+
+bool TGallery::HasNewEntry() const {
+    return players_.GalleryPos >= 1 && players_.GalleryPos <= drupo::kRanks;
+}
+
+void TGallery::SetRowColour(int rank, const QColor& colour) {
+    for (QLabel* cell : cells_[rank - 1])
+        SetTextColour(cell, colour);
+}
+
+void TGallery::AtualizaTela() {
+    const int level = level_();
+    for (int rank = 1; rank <= drupo::kRanks; ++rank) {
+        const drupo::TRecEntry& entry = players_.Recs(level, rank);
+        Cell(rank, NameCell)->setText(entry.Name);
+        SetCellText(Cell(rank, ScoreCell),
+                    entry.Score == -1 ? QString() : QLocale().toString(entry.Score));
+        SetCellText(Cell(rank, LeftCell),
+                    entry.Left == -1 ? QString() : QString::number(entry.Left));
+        SetCellText(Cell(rank, DateCell), DateText(entry.Date));
+    }
+    if (HasNewEntry())
+        SetRowColour(players_.GalleryPos, kNewEntryColour);
+}
+
+void TGallery::ExibeGaleria() {
+    AtualizaTela();
+    exec();
+    if (HasNewEntry())
+        SetRowColour(players_.GalleryPos, kEntryColour);
+}
+
+void TGallery::FormShow() {
+    Edit1->setText(players_.PlayerName);
+    if (HasNewEntry())
+        Cell(players_.GalleryPos, NameCell)->setText(Edit1->text());
+    if (!Edit1->isHidden()) {
+        Edit1->setFocus(Qt::OtherFocusReason);
+        Edit1->selectAll(); // typing replaces the offered name
+    }
+    LBCateg->SetCaption(QStringLiteral("Category: %1 colors").arg(level_()));
+}
+
+void TGallery::Edit1Change() {
+    if (HasNewEntry())
+        Cell(players_.GalleryPos, NameCell)->setText(Edit1->text());
+}
+
+void TGallery::BitBtn1Click() {
+    players_.PlayerName = Edit1->text();
+    accept();
+}
+
+void TGallery::BitBtn2Click() {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Attention"),
+                    QStringLiteral("Reset gallery?"), QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    if (box.exec() == QMessageBox::Ok) {
+        const int level = level_();
+        for (int rank = 1; rank <= drupo::kRanks; ++rank)
+            drupo::EmptyEntry(players_.Recs(level, rank));
+    }
+    AtualizaTela();
+}
+
+void TGallery::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TGallery::keyPressEvent(QKeyEvent* event) {
+    // Reset is the cancel button: Escape presses it instead of closing the window.
+    if (event->matches(QKeySequence::Cancel)) {
+        if (BitBtn2->isVisible() && BitBtn2->isEnabled())
+            BitBtn2->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,518 @@
+// The gallery window as a player meets it: naming the entry a finished game
+// made, Reset from the button or Escape, the Gallery button, and what the
+// table shows for each kind of entry.
+#include "best_players.h"
+#include "clock.h"
+#include "gallery.h"
+#include "label3d.h"
+#include "main_window.h"
+#include "message_window.h"
+#include "settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using drupo::Cue;
+using drupo::TRecEntry;
+
+namespace {
+
+class RecordingCues final : public CueSink {
+public:
+    void Play(Cue cue) override { played.push_back(cue); }
+    std::vector<Cue> played;
+};
+
+class FirstColourRandom final : public drupo::RandomSource {
+public:
+    int Next(int) override { return 0; }
+};
+
+// One column: a 3 on top of two 2s. Clicking a 2 ends the game with one tile
+// left and a score a little above 10000.
+drupo::BoardColours LastMoveBoard() {
+    drupo::BoardColours board{};
+    board[0][9] = 3;
+    board[0][10] = 2;
+    board[0][11] = 2;
+    return board;
+}
+
+constexpr int kUnbeatable = 2000000000;
+const QColor kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+
+QColor TextColour(const QLabel* label) {
+    return label->palette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+class TestGallery : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowAndTable();
+    void cellsShowBlanksZerosAndTheLocaleFormats();
+    void endOfGameOpensTheGalleryToNameTheEntry();
+    void namingTheNewEntry_data();
+    void namingTheNewEntry();
+    void escapeAsksToResetThisLevelOnly_data();
+    void escapeAsksToResetThisLevelOnly();
+    void resetWhileNamingStillNamesTheRank();
+    void galleryButtonHighlightsTheEntryUntilTheNextDeal();
+    void galleryShowsTheLevelBeingPlayed();
+    void gameBelowRank15ShowsTheMessageInstead();
+
+private:
+    void CreateForm(const QString& playerName = QString());
+    void ClickWidget(QWidget* widget);
+    void EndGame(); // plays the last move of LastMoveBoard()
+    void OpenGallery();
+    // Runs action on the next modal window once it is active; the window is
+    // closed afterwards if the action left it open.
+    void OnNextModal(std::function<void(QWidget*)> action);
+    QWidget* Focused() const { return QApplication::focusWidget(); }
+    TGallery* Gallery() const { return form_->Gallery; }
+    drupo::BestPlayers& Players() { return form_->BestPlayers(); }
+    bool RowIs(int rank, const QColor& colour) const;
+    bool NoRowRed() const;
+
+    QTemporaryDir dir_;
+    TileImages tiles_;
+    RecordingCues cues_;
+    FirstColourRandom random_;
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<QObject> testScope_;
+    QTimer watchdog_;
+    bool watchdogFired_ = false;
+};
+
+void TestGallery::initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(dir_.isValid());
+    // The game opens its files beside itself: run it in a folder of its own.
+    const QDir assets(QStringLiteral(DRUPO_ASSET_DIR));
+    for (const QString& name : assets.entryList({"*.bmp", "*.wav", "*.png"}, QDir::Files))
+        QVERIFY(QFile::copy(assets.filePath(name), dir_.filePath(name)));
+    QVERIFY(QDir::setCurrent(dir_.path()));
+    qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toUtf8());
+    QString error;
+    QVERIFY2(LoadTileImages(tiles_, error), qPrintable(error));
+
+    // A modal window left open by a broken test is closed so that the test fails instead of
+    // hanging.
+    watchdog_.setInterval(15000);
+    connect(&watchdog_, &QTimer::timeout, this, [this] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isModal() && window->isVisible()) {
+                watchdogFired_ = true;
+                window->close();
+            }
+    });
+}
+
+void TestGallery::init() {
+    QFile::remove(QStringLiteral("DRUPO.REC"));
+    QDir(dir_.filePath("config")).removeRecursively();
+    cues_.played.clear();
+    watchdogFired_ = false;
+    testScope_ = std::make_unique<QObject>();
+    watchdog_.start();
+}
+
+void TestGallery::cleanup() {
+    watchdog_.stop();
+    testScope_.reset();
+    form_.reset();
+    QVERIFY2(!watchdogFired_, "a modal window was left open");
+}
+
+void TestGallery::CreateForm(const QString& playerName) {
+    if (!playerName.isNull())
+        QVERIFY(drupo::WriteSettings(drupo::SettingsFilePath(), {playerName, 4, false}).isEmpty());
+    form_ = std::make_unique<TForm1>(tiles_, cues_, random_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void TestGallery::ClickWidget(QWidget* widget) {
+    QWidget* window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      widget->mapTo(window, widget->rect().center()));
+}
+
+void TestGallery::EndGame() {
+    form_->Game().DealBoard(LastMoveBoard());
+    const QPoint cell(56 + 16, 80 + 32 * 11 + 16);
+    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
+                      form_->centralWidget()->mapTo(form_.get(), cell));
+}
+
+void TestGallery::OpenGallery() {
+    ClickWidget(form_->SpeedButton3);
+}
+
+void TestGallery::OnNextModal(std::function<void(QWidget*)> action) {
+    // The poll lives as long as the test, so a test that fails before the window comes leaves no
+    // poll behind to act on a later test's windows.
+    auto* poll = new QTimer(testScope_.get());
+    connect(poll, &QTimer::timeout, testScope_.get(), [poll, action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isActiveWindow()) {
+            poll->stop();
+            poll->deleteLater();
+            action(modal);
+            if (modal->isVisible())
+                modal->close();
+        }
+    });
+    poll->start(10);
+}
+
+bool TestGallery::RowIs(int rank, const QColor& colour) const {
+    for (int column = TGallery::RankCell; column <= TGallery::DateCell; ++column)
+        if (TextColour(Gallery()->Cell(rank, TGallery::Column(column))) != colour)
+            return false;
+    return true;
+}
+
+bool TestGallery::NoRowRed() const {
+    for (int rank = 1; rank <= drupo::kRanks; ++rank)
+        if (!RowIs(rank, kBlack))
+            return false;
+    return true;
+}
+
+void TestGallery::windowAndTable() {
+    CreateForm();
+    TGallery* gallery = Gallery();
+    QCOMPARE(gallery->windowTitle(), QStringLiteral("Drupo Gallery"));
+    QCOMPARE(gallery->pos(), QPoint(200, 108));
+    QCOMPARE(gallery->size(), QSize(395, 410)); // the client area inside the 403 by 437 frame
+    QCOMPARE(gallery->palette().color(QPalette::Window), QColor(240, 240, 240));
+    QCOMPARE(gallery->Label3D1->Caption(), QStringLiteral("Best Players"));
+    QCOMPARE(gallery->Label3D1->FontColor(), clNavy);
+    QCOMPARE(gallery->Label3D1->font().pixelSize(), 19);
+    // The titles show on one line, centred where the layout puts them.
+    for (TLabel3D* title : {gallery->Label3D1, gallery->LBCateg}) {
+        QVERIFY(title->width() >= title->sizeHint().width());
+        QVERIFY(qAbs(title->geometry().center().x() - 195) <= 1);
+    }
+    QCOMPARE(gallery->Label3D1->y(), 0);
+    QCOMPARE(gallery->LBCateg->y(), 24);
+
+    // The cells are named by rank and column as the game names them, and sit in their rows.
+    struct Named {
+        const char* name;
+        int rank;
+        TGallery::Column column;
+        QRect geometry;
+    };
+    const Named named[] = {
+        {"Label10", 1, TGallery::RankCell, {16, 38, 28, 13}},
+        {"Label5", 1, TGallery::NameCell, {56, 38, 145, 13}},
+        {"Label8", 1, TGallery::DateCell, {310, 38, 49, 13}},
+        {"Label11", 2, TGallery::RankCell, {16, 54, 28, 13}},
+        {"Label13", 2, TGallery::ScoreCell, {214, 54, 40, 13}},
+        {"Label79", 15, TGallery::LeftCell, {269, 262, 36, 13}},
+        {"Label80", 15, TGallery::DateCell, {310, 262, 49, 13}},
+    };
+    for (const Named& n : named) {
+        auto* label = gallery->Panel1->findChild<QLabel*>(QString::fromLatin1(n.name));
+        QVERIFY2(label == gallery->Cell(n.rank, n.column), n.name);
+        QCOMPARE(label->geometry(), n.geometry);
+    }
+    for (int rank = 1; rank <= drupo::kRanks; ++rank)
+        QCOMPARE(gallery->Cell(rank, TGallery::RankCell)->text(), QString::number(rank));
+
+    QVERIFY(gallery->BitBtn1->isDefault());
+    QVERIFY(!gallery->BitBtn2->icon().isNull());
+}
+
+void TestGallery::cellsShowBlanksZerosAndTheLocaleFormats() {
+    drupo::BestPlayers players;
+    const double noon2Mar1999 = static_cast<double>(drupo::DayNumber(1999, 3, 2)) + 0.5;
+    players.Recs(5, 1) = {QStringLiteral("Ann"), 1234567, 3, noon2Mar1999};
+    players.Recs(5, 2) = {QString(), 0, 0, 0.0}; // as read past the end of a short file
+    players.Recs(5, 3) = {QStringLiteral("Lee"), 999, -1, -1.25};
+    players.Recs(5, 4) = {QStringLiteral("Reset"), -1, -1, -1.0};
+    players.Recs(4, 5) = {QStringLiteral("other level"), 1, 1, 1.0};
+    players.GalleryPos = 3;
+    TGallery gallery(players, [] { return 5; });
+    gallery.AtualizaTela();
+
+    struct Row {
+        int rank;
+        const char* name;
+        const char* score;
+        const char* left;
+        const char* date;
+    };
+    const Row rows[] = {
+        {1, "Ann", "1,234,567", "3", "3/2/99"},
+        {2, "", "0", "0", "12/30/99"},
+        {3, "Lee", "999", "", "12/29/99"}, // only a date of exactly -1.0 is blank
+        {4, "Reset", "", "", ""},
+        {5, "", "", "", ""},
+    };
+    // A number wider than its cell is narrowed, not cut off.
+    const QLabel* wide = gallery.Cell(1, TGallery::ScoreCell);
+    QVERIFY(QFontMetrics(wide->font()).horizontalAdvance(wide->text()) <= wide->width());
+    for (const Row& r : rows) {
+        QCOMPARE(gallery.Cell(r.rank, TGallery::NameCell)->text(), QString::fromLatin1(r.name));
+        QCOMPARE(gallery.Cell(r.rank, TGallery::ScoreCell)->text(), QString::fromLatin1(r.score));
+        QCOMPARE(gallery.Cell(r.rank, TGallery::LeftCell)->text(), QString::fromLatin1(r.left));
+        QCOMPARE(gallery.Cell(r.rank, TGallery::DateCell)->text(), QString::fromLatin1(r.date));
+        QCOMPARE(gallery.Cell(r.rank, TGallery::RankCell)->text(), QString::number(r.rank));
+    }
+    for (int column = TGallery::RankCell; column <= TGallery::DateCell; ++column) {
+        QCOMPARE(TextColour(gallery.Cell(3, TGallery::Column(column))), kRed);
+        QCOMPARE(TextColour(gallery.Cell(2, TGallery::Column(column))), kBlack);
+    }
+}
+
+void TestGallery::endOfGameOpensTheGalleryToNameTheEntry() {
+    CreateForm(QStringLiteral("Ann"));
+    bool opened = false;
+    OnNextModal([&](QWidget* modal) {
+        QCOMPARE(modal, static_cast<QWidget*>(Gallery()));
+        opened = true;
+        QVERIFY(Gallery()->Edit1->isVisible());
+        QVERIFY(Gallery()->Label81->isVisible());
+        QCOMPARE(Focused(), static_cast<QWidget*>(Gallery()->Edit1));
+        QCOMPARE(Gallery()->Edit1->selectedText(), QStringLiteral("Ann"));
+        QVERIFY(RowIs(1, kRed));
+        QCOMPARE(Gallery()->Cell(1, TGallery::NameCell)->text(), QStringLiteral("Ann"));
+        QCOMPARE(Gallery()->Cell(1, TGallery::LeftCell)->text(), QStringLiteral("1"));
+        QCOMPARE(Gallery()->LBCateg->Caption(), QStringLiteral("Category: 4 colors"));
+        // The board is emptied only once the gallery has closed.
+        QVERIFY(form_->Game().Cell(drupo::IndicePeca(1, 12)).visible);
+        // Typing replaces the offered name and shows in the red row at once.
+        QTest::keyClicks(Focused(), QStringLiteral("B"));
+        QCOMPARE(Gallery()->Cell(1, TGallery::NameCell)->text(), QStringLiteral("B"));
+        QCOMPARE(Players().Recs(4, 1).Name, QString()); // the entry waits for the close
+        QTest::keyClicks(Focused(), QStringLiteral("ob"));
+        QCOMPARE(Gallery()->Cell(1, TGallery::NameCell)->text(), QStringLiteral("Bob"));
+        // Tab runs through the name box, Reset and OK.
+        for (QWidget* next :
+             {static_cast<QWidget*>(Gallery()->BitBtn2), static_cast<QWidget*>(Gallery()->BitBtn1),
+              static_cast<QWidget*>(Gallery()->Edit1)}) {
+            QTest::keyClick(Focused(), Qt::Key_Tab);
+            QCOMPARE(Focused(), next);
+        }
+        QTest::keyClick(Focused(), Qt::Key_Return);
+    });
+    EndGame();
+    QVERIFY(opened);
+    QVERIFY(!Gallery()->isVisible());
+    QCOMPARE(Players().GalleryPos, 1);
+    const drupo::TGameState& state = form_->Game().Current();
+    QCOMPARE(Players().Recs(4, 1).Name, QStringLiteral("Bob"));
+    QCOMPARE(Players().Recs(4, 1).Score, state.Score);
+    QCOMPARE(Players().Recs(4, 1).Left, 1);
+    QCOMPARE(Players().PlayerName, QStringLiteral("Bob"));
+    QVERIFY(NoRowRed());
+    QCOMPARE(cues_.played, std::vector<Cue>{Cue::Move}); // no game-over cue
+    QVERIFY(!form_->Game().Cell(drupo::IndicePeca(1, 12)).visible);
+}
+
+void TestGallery::namingTheNewEntry_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("playerName");
+    QTest::addColumn<QString>("entryName");
+
+    const QString longName = QStringLiteral("Maximiliano Bartholomew");
+    const QString bea = QStringLiteral("Bea");
+    const QString ann = QStringLiteral("Ann");
+    QTest::newRow("OK") << bea << true << bea << bea;
+    QTest::newRow("OK, longer than 20") << longName << true << longName << longName.left(20);
+    QTest::newRow("close box") << bea << false << ann << ann;
+}
+
+void TestGallery::namingTheNewEntry() {
+    QFETCH(QString, typed);
+    QFETCH(bool, ok);
+    QFETCH(QString, playerName);
+    QFETCH(QString, entryName);
+
+    CreateForm(QStringLiteral("Ann"));
+    Players().Recs(4, 1) = {QStringLiteral("Top"), kUnbeatable, 0, 1.0};
+    QString shownWhileOpen;
+    OnNextModal([&](QWidget* modal) {
+        QTest::keyClicks(Focused(), typed);
+        shownWhileOpen = Gallery()->Cell(2, TGallery::NameCell)->text();
+        if (ok)
+            QTest::keyClick(Focused(), Qt::Key_Return);
+        else
+            modal->close();
+    });
+    EndGame();
+    QCOMPARE(shownWhileOpen, typed);
+    QCOMPARE(Players().GalleryPos, 2);
+    QCOMPARE(Players().PlayerName, playerName);
+    QCOMPARE(Players().Recs(4, 2).Name, entryName);
+    QCOMPARE(Players().Recs(4, 1).Name, QStringLiteral("Top"));
+}
+
+void TestGallery::escapeAsksToResetThisLevelOnly_data() {
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("OK") << true;
+}
+
+void TestGallery::escapeAsksToResetThisLevelOnly() {
+    QFETCH(bool, confirm);
+    CreateForm();
+    for (int rank = 1; rank <= drupo::kRanks; ++rank)
+        for (int level = 4; level <= 6; ++level)
+            Players().Recs(level, rank) = {QStringLiteral("L%1").arg(level), 100 - rank, 5, 9.0};
+    const drupo::BestPlayers before = Players();
+
+    QString asked;
+    bool stillOpen = false;
+    QStringList scoresAfter;
+    OnNextModal([&](QWidget*) {
+        OnNextModal([&](QWidget* box) {
+            auto* message = qobject_cast<QMessageBox*>(box);
+            QVERIFY(message);
+            asked = message->windowTitle() + "|" + message->text();
+            QCOMPARE(message->icon(), QMessageBox::NoIcon);
+            QCOMPARE(message->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
+            message->button(confirm ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+        });
+        QTest::keyClick(Focused(), Qt::Key_Escape);
+        stillOpen = Gallery()->isVisible();
+        for (int rank = 1; rank <= drupo::kRanks; ++rank)
+            scoresAfter << Gallery()->Cell(rank, TGallery::ScoreCell)->text();
+    });
+    OpenGallery();
+
+    QCOMPARE(asked, QStringLiteral("Attention|Reset gallery?"));
+    QVERIFY(stillOpen);
+    for (int rank = 1; rank <= drupo::kRanks; ++rank) {
+        const TRecEntry expected = confirm ? TRecEntry{} : before.Recs(4, rank);
+        QCOMPARE(Players().Recs(4, rank), expected);
+        QCOMPARE(scoresAfter[rank - 1], confirm ? QString() : QString::number(100 - rank));
+        QCOMPARE(Players().Recs(5, rank), before.Recs(5, rank));
+        QCOMPARE(Players().Recs(6, rank), before.Recs(6, rank));
+    }
+}
+
+void TestGallery::resetWhileNamingStillNamesTheRank() {
+    CreateForm(QStringLiteral("Ann"));
+    Players().Recs(4, 1) = {QStringLiteral("Top"), kUnbeatable, 0, 1.0};
+    QStringList rowAfterReset;
+    OnNextModal([&](QWidget*) {
+        QTest::keyClicks(Focused(), QStringLiteral("Zed"));
+        OnNextModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+        ClickWidget(Gallery()->BitBtn2);
+        for (int column = TGallery::RankCell; column <= TGallery::DateCell; ++column)
+            rowAfterReset << Gallery()->Cell(2, TGallery::Column(column))->text();
+        QVERIFY(Gallery()->isVisible());
+        // The offscreen platform does not hand the activation back when the box closes.
+        Gallery()->activateWindow();
+        QTRY_VERIFY(Gallery()->isActiveWindow());
+        ClickWidget(Gallery()->BitBtn1);
+    });
+    EndGame();
+    QCOMPARE(rowAfterReset, (QStringList{"2", "", "", "", ""}));
+    QCOMPARE(Players().Recs(4, 1), TRecEntry{});
+    QCOMPARE(Players().Recs(4, 2), (TRecEntry{QStringLiteral("Zed"), -1, -1, -1.0}));
+
+    // The Gallery button then shows the name alone in the red row.
+    QStringList row;
+    bool red = false;
+    OnNextModal([&](QWidget*) {
+        for (int column = TGallery::RankCell; column <= TGallery::DateCell; ++column)
+            row << Gallery()->Cell(2, TGallery::Column(column))->text();
+        red = RowIs(2, kRed);
+    });
+    OpenGallery();
+    QCOMPARE(row, (QStringList{"2", "Zed", "", "", ""}));
+    QVERIFY(red);
+}
+
+void TestGallery::galleryButtonHighlightsTheEntryUntilTheNextDeal() {
+    const QString longName = QStringLiteral("Bartholomew Maximiliano");
+    CreateForm(longName);
+    OnNextModal([this](QWidget*) { QTest::keyClick(Focused(), Qt::Key_Return); });
+    EndGame();
+    QCOMPARE(Players().Recs(4, 1).Name, longName.left(20));
+
+    bool nameBoxHidden = false;
+    bool red = false;
+    QString nameCell;
+    OnNextModal([&](QWidget*) {
+        nameBoxHidden = !Gallery()->Edit1->isVisible() && !Gallery()->Label81->isVisible();
+        red = RowIs(1, kRed);
+        nameCell = Gallery()->Cell(1, TGallery::NameCell)->text();
+    });
+    OpenGallery();
+    QVERIFY(nameBoxHidden);
+    QVERIFY(red);
+    QCOMPARE(nameCell, longName); // the whole name, though the entry keeps 20 characters
+    QVERIFY(NoRowRed());
+    QCOMPARE(Players().GalleryPos, 1);
+
+    ClickWidget(form_->SpeedButton1);
+    bool anyRed = true;
+    OnNextModal([&](QWidget*) {
+        anyRed = !NoRowRed();
+        nameCell = Gallery()->Cell(1, TGallery::NameCell)->text();
+    });
+    OpenGallery();
+    QVERIFY(!anyRed);
+    QCOMPARE(nameCell, longName.left(20));
+}
+
+void TestGallery::galleryShowsTheLevelBeingPlayed() {
+    CreateForm();
+    Players().Recs(4, 1) = {QStringLiteral("Four"), 40, 4, 4.0};
+    Players().Recs(6, 1) = {QStringLiteral("Six"), 60, 6, 6.0};
+    ClickWidget(form_->findChildren<QRadioButton*>().at(2));
+    QString category;
+    QString name;
+    OnNextModal([&](QWidget*) {
+        category = Gallery()->LBCateg->Caption();
+        name = Gallery()->Cell(1, TGallery::NameCell)->text();
+    });
+    OpenGallery();
+    QCOMPARE(category, QStringLiteral("Category: 6 colors"));
+    QCOMPARE(name, QStringLiteral("Six"));
+}
+
+void TestGallery::gameBelowRank15ShowsTheMessageInstead() {
+    CreateForm();
+    for (int rank = 1; rank <= drupo::kRanks; ++rank)
+        Players().Recs(4, rank) = {QStringLiteral("Top"), kUnbeatable, 0, 1.0};
+    const drupo::BestPlayers before = Players();
+    QWidget* shown = nullptr;
+    OnNextModal([&](QWidget* modal) { shown = modal; });
+    EndGame();
+    QCOMPARE(shown, static_cast<QWidget*>(form_->Mensagem));
+    QCOMPARE(Players().GalleryPos, drupo::kNoEntry);
+    QCOMPARE(cues_.played, (std::vector<Cue>{Cue::Move, Cue::GameOver}));
+    for (int rank = 1; rank <= drupo::kRanks; ++rank)
+        QCOMPARE(Players().Recs(4, rank), before.Recs(4, rank));
+}
+
+QTEST_MAIN(TestGallery)
+#include "test_gallery.moc"
