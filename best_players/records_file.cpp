@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -323,7 +324,7 @@ std::optional<double> ParseDate(const std::u32string& text) {
         return std::nullopt;
 
     // Out of range: too large is malformed, too small is zero. The decimal
-    // order of magnitude tells which; its sign is all that matters here.
+    // order of magnitude tells which.
     std::int64_t order = -1;
     std::size_t firstNonZero = mantissaStart;
     while (firstNonZero < mantissaEnd && (text[firstNonZero] == '0' || text[firstNonZero] == '.'))
@@ -345,9 +346,24 @@ std::optional<double> ParseDate(const std::u32string& text) {
             exponent = std::min<std::int64_t>(exponent * 10 + (text[at] - '0'), 1'000'000);
         order += exponentNegative ? -exponent : exponent;
     }
-    if (order >= 0)
-        return std::nullopt;
-    return negative ? -0.0 : 0.0;
+    if (order < 0)
+        return negative ? -0.0 : 0.0;
+
+    // The largest double is written rounded up, as 1.79769313486232E+0308,
+    // which lies beyond it: that text, and anything between it and the largest
+    // double, reads as the largest double so that such a date reads back.
+    std::string significant;
+    for (std::size_t at = firstNonZero; at < mantissaEnd; ++at) {
+        if (text[at] != '.')
+            significant += static_cast<char>(text[at]);
+    }
+    while (!significant.empty() && significant.back() == '0')
+        significant.pop_back();
+    if (order == 308 && significant <= "179769313486232") {
+        constexpr double kLargest = std::numeric_limits<double>::max();
+        return negative ? -kLargest : kLargest;
+    }
+    return std::nullopt;
 }
 
 class RecordsReader {

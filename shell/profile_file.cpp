@@ -127,15 +127,20 @@ ProfileFile::ProfileFile(QString path) : path_(std::move(path)) {
         hasBom_ = true;
         data.remove(0, kBom.size());
     }
+    // The first line's end is the file's, also when the file is that one line.
     const qsizetype firstBreak = data.indexOf('\n');
-    if (firstBreak > 0 && data[firstBreak - 1] == '\r')
+    if ((firstBreak < 0 ? data : data.left(firstBreak)).endsWith('\r'))
         lineEnd_ = "\r\n";
     lines_ = data.split('\n');
     if (lines_.last().isEmpty())
         lines_.removeLast();
-    for (QByteArray& line : lines_) {
-        if (line.endsWith('\r'))
-            line.chop(1);
+    // Only the line end written back is taken off: in a file of LF line ends a
+    // line's own CR is part of it, and is kept.
+    if (lineEnd_ == "\r\n") {
+        for (QByteArray& line : lines_) {
+            if (line.endsWith('\r'))
+                line.chop(1);
+        }
     }
 }
 

@@ -10,7 +10,9 @@ namespace drupo {
 // Section and key names match without regard to case; blanks around names and
 // values are dropped. Lines the program does not write (other sections and
 // keys, comments, anything unparsed) are kept byte for byte and in order. A
-// file read with CR LF line ends is written back with CR LF, otherwise LF.
+// file whose first line ends in CR (before its LF, or as the file's end) is
+// written back with CR LF, otherwise with LF, and then a line's own final CR
+// is kept as part of it.
 class ProfileFile {
 public:
     // Reads the file now; a missing or unreadable file reads as empty.

@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,9 @@ TEST(RecordsFile, WrittenTablesReadBackTheSame) {
     written.Recs(4, 3) = {"  Bob\t ", 400, 3, 36221.123456789012345};
     written.Recs(5, 7) = {QString::fromUtf8("Zoë Ñandú"), 0, 216, 0.0};
     written.Recs(6, 15) = {faces, 1, 1, -2.5};
+    // Written rounded up beyond the largest double, and still read back.
+    written.Recs(6, 1) = {"Max", 1, 1, std::numeric_limits<double>::max()};
+    written.Recs(6, 2) = {"Neg", 1, 1, -std::numeric_limits<double>::max()};
 
     const QString previousDir = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path())); // the default path is the bare file name
@@ -271,6 +275,12 @@ std::vector<ReadCase> ReadCases() {
         {"date of -1E400", WithLine(3, ann + "980 3 -1E400\r"), true, {}},
         {"date of 1E-400 is zero", WithLine(3, ann + "980 3 1E-400\r"), false,
          annWith(980, 3, 0.0)},
+        {"largest double as written", WithLine(3, ann + "980 3 -1.79769313486232E+0308\r"), false,
+         annWith(980, 3, -std::numeric_limits<double>::max())},
+        {"beyond the largest double as written",
+         WithLine(3, ann + "980 3 1.797693134862321E308\r"),
+         true,
+         {}},
         {"LF-only lines", lfOnly, false, withEntry(firstOnly, 4, 1, GoodEntry(1))},
         {"score 2147483647", WithLine(3, ann + "2147483647 3" + date + "\r"), false,
          annWith(2147483647, 3, kNoon2Mar1999)},

@@ -194,6 +194,29 @@ TEST_F(SettingsTest, EverythingElseInTheFileIsKeptInOrder) {
     EXPECT_EQ(ProfileFile(path).ReadString("last", "NAME", {}), QStringLiteral("José"));
 }
 
+TEST_F(SettingsTest, CarriageReturnsOfUnwrittenLinesAreKept) {
+    const QString path = PathOf("DRUPO.INI");
+    const struct {
+        const char* name;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"LF file", "[Drupo]\nodd\r\r\nwindows\r\nlast\r",
+         "[Drupo]\nMute=0\nColors=4\nPlayer=\nodd\r\r\nwindows\r\nlast\r\n"},
+        {"CR LF file", "[Drupo]\r\nodd\r\r\nunix\nlast\r\r",
+         "[Drupo]\r\nMute=0\r\nColors=4\r\nPlayer=\r\nodd\r\r\nunix\r\nlast\r\r\n"},
+        {"one line ended by CR", "[Drupo]\r", "[Drupo]\r\nMute=0\r\nColors=4\r\nPlayer=\r\n"},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(path, c.before);
+        ASSERT_EQ(WriteSettings(path, {}), QString()) << c.name;
+        EXPECT_EQ(ReadBytes(path), c.after) << c.name;
+        // Writing the same settings again changes nothing.
+        ASSERT_EQ(WriteSettings(path, {}), QString()) << c.name;
+        EXPECT_EQ(ReadBytes(path), c.after) << c.name;
+    }
+}
+
 TEST_F(SettingsTest, MissingSectionIsAppendedAtTheEndOfTheFile) {
     const QString path = PathOf("DRUPO.INI");
     WriteBytes(path, "[Other]\na=1"); // no line end after the last line
