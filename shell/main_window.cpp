@@ -93,6 +93,15 @@ TForm1::TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& rand
     : QMainWindow(parent), tiles_(tiles), cues_(cues), game_(clock_, random, *this) {
     CreateControls();
     FormCreate();
+    // The windows the main window shows are made right after its first frame,
+    // so that the board appears at once; no click can come before it.
+    connect(Image217, &BoardWidget::firstPainted, this, &TForm1::CreateWindows,
+            Qt::QueuedConnection);
+}
+
+void TForm1::CreateWindows() {
+    if (Gallery)
+        return;
     const auto level = [this] { return game_.Level(); };
     Gallery = new TGallery(bestPlayers_, level, this);
     FormRules = new TFormRules(this);
@@ -253,12 +262,14 @@ void TForm1::SpeedButton5Click() {
 }
 
 void TForm1::SpeedButton3Click() {
+    CreateWindows();
     Gallery->Edit1->setVisible(false);
     Gallery->Label81->setVisible(false);
     Gallery->ExibeGaleria();
 }
 
 void TForm1::SpeedButton6Click() {
+    CreateWindows();
     FormRules->ShowRules();
 }
 
@@ -305,6 +316,7 @@ bool TForm1::RankFinishedGame() {
 }
 
 void TForm1::ShowGalleryForNewEntry() {
+    CreateWindows();
     Gallery->Edit1->setVisible(true);
     Gallery->Label81->setVisible(true);
     Gallery->ExibeGaleria();
@@ -314,5 +326,6 @@ void TForm1::ShowGalleryForNewEntry() {
 }
 
 void TForm1::ShowGameOverMessage() {
+    CreateWindows();
     Mensagem->exec();
 }

@@ -36,6 +36,9 @@ public:
     // and the other file is still written. Runs once, after the event loop.
     void FormDestroy();
 
+    // Makes the gallery, rules and message windows, once.
+    void CreateWindows();
+
     drupo::Game& Game() { return game_; }
     drupo::BestPlayers& BestPlayers() { return bestPlayers_; }
     const QString& SettingsPath() const { return settingsPath_; }

@@ -29,5 +29,6 @@ bool LoadTileImages(TileImages& tiles, QString& error) {
 }
 
 QPixmap LoadPicture(const QString& fileName) {
-    return QPixmap(fileName);
+    // Converted once here rather than on every paint of a stretched part.
+    return QPixmap::fromImage(QImage(fileName).convertToFormat(QImage::Format_RGB32));
 }

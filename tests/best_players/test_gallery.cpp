@@ -150,6 +150,7 @@ void TestGallery::CreateForm(const QString& playerName) {
     form_ = std::make_unique<TForm1>(tiles_, cues_, random_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QTRY_VERIFY(form_->Gallery); // the other windows follow the first frame
 }
 
 void TestGallery::ClickWidget(QWidget* widget) {

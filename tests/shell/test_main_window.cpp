@@ -119,6 +119,7 @@ void TestMainWindow::CreateForm() {
     form_ = std::make_unique<TForm1>(tiles_, cues_, random_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QTRY_VERIFY(form_->Gallery); // the other windows follow the first frame
 }
 
 QPoint TestMainWindow::CellPoint(int column, int row) const {
