@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QTimer>
 
 #include <sys/resource.h>
 #include <time.h>
@@ -33,34 +32,44 @@ double SecondsSinceProcessStart() {
     return now.tv_sec + now.tv_nsec / 1e9 - started;
 }
 
-class FirstPaint final : public QObject {
+// Reports once the first expose or update of a window has painted something:
+// the window's whole first frame is then drawn and flushed.
+class FirstFrame final : public QObject {
 public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QTimer::singleShot(0, [] {
-                rusage usage{};
-                getrusage(RUSAGE_SELF, &usage);
-                std::printf("first frame %.1f ms, peak memory %.1f MB\n",
-                            SecondsSinceProcessStart() * 1000.0, usage.ru_maxrss / 1024.0);
-                QCoreApplication::quit();
-            });
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (done_)
+            return false;
+        if (event->type() == QEvent::Paint)
+            painted_ = true;
+        const bool frame = event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest;
+        if (!frame || !receiver->isWindowType())
+            return false;
+        receiver->event(event);
+        if (painted_) {
+            done_ = true;
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            std::printf("first frame %.1f ms, peak memory %.1f MB\n",
+                        SecondsSinceProcessStart() * 1000.0, usage.ru_maxrss / 1024.0);
+            std::fflush(stdout);
+            std::_Exit(0); // nothing after the first frame is measured
         }
-        return false;
+        return true;
     }
 
 private:
-    bool seen_ = false;
+    bool painted_ = false;
+    bool done_ = false;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    FirstPaint probe;
+    FirstFrame probe;
+    app.installEventFilter(&probe);
 #ifndef DRUPO_GAME
     QMainWindow window;
-    window.installEventFilter(&probe);
     window.show();
     return app.exec();
 #else
@@ -71,7 +80,6 @@ int main(int argc, char** argv) {
         return 1;
     LazySoundCues cues;
     TForm1 form(tiles, cues, random);
-    form.Image217->installEventFilter(&probe);
     form.showMaximized();
     return app.exec();
 #endif
