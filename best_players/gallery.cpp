@@ -3,6 +3,7 @@
 
 #include "clock.h"
 #include "label3d.h"
+#include "window_style.h"
 
 #include <QDate>
 #include <QFontMetrics>
@@ -34,48 +35,6 @@ constexpr int kRowHeight = 13;
 // The dates a day number can show: 1 January 1 to 31 December 9999.
 constexpr double kFirstDay = -693593.0;
 constexpr double kLastDay = 2958465.0;
-
-// "MS Sans Serif" when installed; otherwise Liberation Sans, whose widths are close enough that
-// names and numbers fit the fixed cells (the system's usual stand-in is much wider).
-QFont SansSerif(int pixelSize, bool bold = false) {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-void Paint(QWidget* widget, const QColor& background) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-// An 18 by 18 two-image glyph side by side: normal, then disabled; the
-// bottom-left pixel's colour is transparent.
-QIcon LoadGlyph(const QString& fileName) {
-    QImage image(fileName);
-    if (image.isNull())
-        return {};
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb transparent = image.pixel(0, image.height() - 1);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == transparent)
-                image.setPixel(x, y, qRgba(0, 0, 0, 0));
-    const int half = image.width() / 2;
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(image.copy(0, 0, half, image.height())), QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(image.copy(half, 0, half, image.height())), QIcon::Disabled);
-    return icon;
-}
 
 // A title line: raised 3D text in navy, at the size it was laid out with.
 TLabel3D* TitleLabel(QWidget* parent, const QString& caption, QRect geometry) {

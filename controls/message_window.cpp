@@ -2,25 +2,14 @@
 #include "message_window.h"
 
 #include "gradient.h"
+#include "window_style.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 
-namespace {
-
-// "MS Sans Serif" when installed; otherwise Liberation Sans, whose widths are close enough that
-// the text fits the boxes laid out for it (the system's usual stand-in is much wider).
-QFont SansSerif(int pixelSize, bool bold = false) {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-} // namespace
+namespace {} // namespace
 
 TMensagem::TMensagem(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Drupo message"));

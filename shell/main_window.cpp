@@ -7,6 +7,7 @@
 #include "records_file.h"
 #include "rules_window.h"
 #include "settings.h"
+#include "window_style.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -28,37 +29,11 @@ const QColor kPanelColour(255, 234, 223);
 const QColor kNavy(0, 0, 128);
 const QColor kLime(0, 255, 0);
 
-QFont PixelFont(const QString& family, int pixelHeight, bool bold = false) {
-    QFont font(family);
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
+QFont ArialBold(int pixelSize) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
     return font;
-}
-
-void Paint(QWidget* widget, const QColor& background) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-// A 32 by 16 glyph: the normal image on the left, the disabled one on the
-// right; the bottom-left pixel's colour is transparent.
-QIcon LoadGlyph(const QString& fileName) {
-    QImage image(fileName);
-    if (image.isNull())
-        return {};
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb transparent = image.pixel(0, image.height() - 1);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == transparent)
-                image.setPixel(x, y, qRgba(0, 0, 0, 0));
-    const int half = image.width() / 2;
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(image.copy(0, 0, half, image.height())), QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(image.copy(half, 0, half, image.height())), QIcon::Disabled);
-    return icon;
 }
 
 QLabel* DisplayPanel(QWidget* parent, const QString& caption, QRect geometry) {
@@ -67,7 +42,7 @@ QLabel* DisplayPanel(QWidget* parent, const QString& caption, QRect geometry) {
     display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     display->setLineWidth(2);
     display->setAlignment(Qt::AlignCenter);
-    display->setFont(PixelFont(QStringLiteral("Arial"), 15, true));
+    display->setFont(ArialBold(15));
     QPalette palette = display->palette();
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, kLime);
@@ -79,10 +54,8 @@ QLabel* DisplayPanel(QWidget* parent, const QString& caption, QRect geometry) {
 QLabel* CaptionLabel(QWidget* parent, const QString& text, QRect geometry) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(geometry);
-    label->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, true));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kNavy);
-    label->setPalette(palette);
+    label->setFont(SansSerif(13, true));
+    SetTextColour(label, kNavy);
     label->adjustSize(); // captions size themselves to their text
     return label;
 }
@@ -113,7 +86,7 @@ TForm1::~TForm1() = default;
 void TForm1::CreateControls() {
     setWindowTitle(QStringLiteral("Drupo"));
     setWindowIcon(QIcon(QStringLiteral("drupo.png")));
-    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(SansSerif(11));
     auto* client = new QWidget(this);
     Paint(client, kWindowColour);
     setCentralWidget(client);

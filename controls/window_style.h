@@ -1,0 +1,25 @@
+// What the game's windows share: their fonts, background fills and two-image
+// glyphs.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QString>
+
+class QWidget;
+
+// "MS Sans Serif" when installed; otherwise Liberation Sans, whose widths are
+// close enough that text fits the boxes laid out for it (the system's usual
+// stand-in is much wider).
+QFont SansSerif(int pixelSize, bool bold = false);
+
+// Fills the widget's background with a colour of its own.
+void Paint(QWidget* widget, const QColor& background);
+
+void SetTextColour(QWidget* widget, const QColor& colour);
+
+// A picture holding two images side by side, the normal one on the left and
+// the disabled one on the right; the bottom-left pixel's colour is
+// transparent. Null when the file is missing.
+QIcon LoadGlyph(const QString& fileName);
