@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-namespace {} // namespace
 
 TMensagem::TMensagem(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Drupo message"));

@@ -9,7 +9,7 @@ export XDG_CONFIG_HOME="$WORK/config"
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -p "$PROGRAM_DIR" "$WORK/elsewhere" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-cp "$GAME_BUILD/drupo" "$GAME_BUILD"/*.bmp "$GAME_BUILD"/*.wav "$GAME_BUILD"/*.png "$PROGRAM_DIR/"
+cp "$GAME_BUILD/drupo" "$GAME_BUILD"/drupo_sound.so "$GAME_BUILD"/*.bmp "$GAME_BUILD"/*.wav "$GAME_BUILD"/*.png "$PROGRAM_DIR/"
 
 exec 3<> "$WORK/displayfd"
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp > "$WORK/xvfb.log" 2>&1 &
@@ -61,4 +61,39 @@ wait_exit() {
     sleep 0.05
   done
   fail "the game did not end"
+}
+
+# The game's error boxes carry the main window's title, "Drupo": prints the
+# ids of the visible windows of that title other than the main one.
+error_boxes() {
+  local main=$1
+  xdotool search --onlyvisible --name '^Drupo$' 2>/dev/null | grep -vx "$main" || true
+}
+
+# Waits for an error box while the game runs; prints its id.
+wait_error_box() {
+  local main=$1 id
+  for _ in $(seq 200); do
+    id=$(error_boxes "$main" | head -n1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$GAME_PID" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
+press_return() {
+  local window=$1
+  xdotool windowfocus --sync "$window" key Return 2>/dev/null || xdotool key Return
+}
+
+# The texts of the error boxes shown so far: the game prints each on its
+# standard error as "Drupo: <text>".
+error_texts() {
+  sed -n 's/^Drupo: //p' "$WORK/game.log"
+}
+
+# Resident memory of a process, in kB.
+resident_kb() {
+  awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"
 }
