@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-
 TMensagem::TMensagem(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Drupo message"));
     setFont(SansSerif(11));
