@@ -2,7 +2,7 @@
 # Shutdown onto a full disk: a small filesystem of the test's own, filled up,
 # under the program's folder and then under the settings folder.
 source "$(dirname "$0")/private_mounts.sh"
-source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/xvfb_fixture.sh"
 source "$(dirname "$0")/shutdown_fixture.sh"
 trap 'unmount_all; cleanup' EXIT
 

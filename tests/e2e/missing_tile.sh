@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Without one of its tile pictures the game says which, and ends with an error.
-source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/xvfb_fixture.sh"
 
 rm "$PROGRAM_DIR/prata1.bmp"
 start_game

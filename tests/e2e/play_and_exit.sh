@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real game under X: started from another folder it finds its pictures,
 # takes clicks on the board, and writes its files when Exit is pressed.
-source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/xvfb_fixture.sh"
 SHOT_DIR=${2:-.}
 
 start_game

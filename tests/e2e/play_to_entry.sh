@@ -2,7 +2,7 @@
 # The real game played to its end by clicking: with no records yet the game
 # enters the table, the gallery takes the player's name, and Exit writes the
 # entry and the name.
-source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/xvfb_fixture.sh"
 SHOT_DIR=${2:-.}
 NAME=Tester
 

@@ -2,7 +2,7 @@
 # Shutdown into read-only folders: the game names the file it could not write
 # and why, keeps the old file whole, and still writes the other file.
 source "$(dirname "$0")/private_mounts.sh"
-source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/xvfb_fixture.sh"
 source "$(dirname "$0")/shutdown_fixture.sh"
 trap 'unmount_all; cleanup' EXIT
 

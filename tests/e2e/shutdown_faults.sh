@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Shutdown faults that need no privileges: a folder standing where a file must
 # go, and a game killed in the middle of a run.
-source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/xvfb_fixture.sh"
 source "$(dirname "$0")/shutdown_fixture.sh"
 
 # A folder named DRUPO.REC: the box names it, the folder and what it holds

@@ -1,4 +1,4 @@
-# Shared by the shutdown fault scripts, sourced after xvfb_session.sh: a
+# Shared by the shutdown fault scripts, sourced after xvfb_fixture.sh: a
 # records file and a settings file that the game rewrites in a form of its
 # own (so a rewrite shows), and a run that ends through the Exit button.
 

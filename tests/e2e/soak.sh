@@ -5,8 +5,7 @@
 # within a few MB of where it settled after the first hundred clicks.
 # SOAK_CLICKS sets the length, SOAK_SEED the click sequence, SOAK_SLACK_KB the
 # memory allowance.
-source "$(dirname "$0")/xvfb_session.sh"
-
+source "$(dirname "$0")/xvfb_fixture.sh"
 CLICKS=${SOAK_CLICKS:-1000}
 SEED=${SOAK_SEED:-$(date +%s)}
 SLACK_KB=${SOAK_SLACK_KB:-6144}

@@ -4,6 +4,14 @@ set -euo pipefail
 
 GAME_BUILD=${1:?usage: script BUILD_DIR}
 WORK=$(mktemp -d)
+GAME_PID=""
+XVFB_PID=""
+cleanup() {
+  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
 PROGRAM_DIR="$WORK/program"
 export XDG_CONFIG_HOME="$WORK/config"
 export XDG_RUNTIME_DIR="$WORK/runtime"
@@ -12,7 +20,9 @@ chmod 700 "$XDG_RUNTIME_DIR"
 cp "$GAME_BUILD/drupo" "$GAME_BUILD"/drupo_sound.so "$GAME_BUILD"/*.bmp "$GAME_BUILD"/*.wav "$GAME_BUILD"/*.png "$PROGRAM_DIR/"
 
 exec 3<> "$WORK/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp > "$WORK/xvfb.log" 2>&1 &
+# -noreset: the server would otherwise reset whenever its last client leaves,
+# and drop a game that connects in that moment.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset > "$WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
 for _ in $(seq 100); do
   [ -s "$WORK/displayfd" ] && break
@@ -20,14 +30,6 @@ for _ in $(seq 100); do
 done
 export DISPLAY=":$(head -n1 "$WORK/displayfd")"
 unset QT_QPA_PLATFORM
-
-GAME_PID=""
-cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
-  kill "$XVFB_PID" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -70,18 +72,6 @@ error_boxes() {
   xdotool search --onlyvisible --name '^Drupo$' 2>/dev/null | grep -vx "$main" || true
 }
 
-# Waits for an error box while the game runs; prints its id.
-wait_error_box() {
-  local main=$1 id
-  for _ in $(seq 200); do
-    id=$(error_boxes "$main" | head -n1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$GAME_PID" 2>/dev/null || return 1
-    sleep 0.05
-  done
-  return 1
-}
-
 press_return() {
   local window=$1
   xdotool windowfocus --sync "$window" key Return 2>/dev/null || xdotool key Return
@@ -97,3 +87,4 @@ error_texts() {
 resident_kb() {
   awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"
 }
+
