@@ -133,8 +133,12 @@ done
 final_kb=$(resident_kb "$GAME_PID")
 echo "soak: $done_clicks clicks ($RIGHT_CLICKS right, $NEW_GAMES on New game), $GAMES_ENDED games ended"
 echo "soak: VmRSS after 100 clicks ${settled_kb} kB, at the end ${final_kb} kB, peak ${peak_kb} kB"
-((final_kb <= settled_kb + SLACK_KB)) ||
-  fail "resident memory grew from ${settled_kb} kB to ${final_kb} kB"
+# A sanitizer build keeps freed memory in quarantine, so its growth says
+# nothing about leaks; LeakSanitizer checks those instead.
+if [ -z "${DRUPO_SANITIZED:-}" ]; then
+  ((final_kb <= settled_kb + SLACK_KB)) ||
+    fail "resident memory grew from ${settled_kb} kB to ${final_kb} kB"
+fi
 
 click_at "$main" 112 12
 close_modal_windows
