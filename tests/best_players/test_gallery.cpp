@@ -6,6 +6,8 @@
 #include "gallery.h"
 #include "label3d.h"
 #include "main_window.h"
+
+#include "game_folder.h"
 #include "message_window.h"
 #include "settings.h"
 
@@ -28,12 +30,6 @@ using drupo::Cue;
 using drupo::TRecEntry;
 
 namespace {
-
-class RecordingCues final : public CueSink {
-public:
-    void Play(Cue cue) override { played.push_back(cue); }
-    std::vector<Cue> played;
-};
 
 class FirstColourRandom final : public drupo::RandomSource {
 public:
@@ -106,15 +102,8 @@ private:
 
 void TestGallery::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QVERIFY(dir_.isValid());
-    // The game opens its files beside itself: run it in a folder of its own.
-    const QDir assets(QStringLiteral(DRUPO_ASSET_DIR));
-    for (const QString& name : assets.entryList({"*.bmp", "*.wav", "*.png"}, QDir::Files))
-        QVERIFY(QFile::copy(assets.filePath(name), dir_.filePath(name)));
-    QVERIFY(QDir::setCurrent(dir_.path()));
-    qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toUtf8());
-    QString error;
-    QVERIFY2(LoadTileImages(tiles_, error), qPrintable(error));
+    const QString error = PrepareGameFolder(dir_, tiles_);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 
     // A modal window left open by a broken test is closed so that the test fails instead of
     // hanging.

@@ -3,6 +3,8 @@
 // and the files written at shutdown.
 #include "main_window.h"
 
+#include "game_folder.h"
+
 #include "message_window.h"
 #include "scoring.h"
 #include "settings.h"
@@ -25,12 +27,6 @@
 using drupo::Cue;
 
 namespace {
-
-class RecordingCues final : public CueSink {
-public:
-    void Play(Cue cue) override { played.push_back(cue); }
-    std::vector<Cue> played;
-};
 
 // Draws the same colour for every cell, and remembers every bound asked for.
 class CountingRandom final : public drupo::RandomSource {
@@ -93,15 +89,8 @@ private:
 
 void TestMainWindow::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QVERIFY(dir_.isValid());
-    // The game opens its files beside itself: run it in a folder of its own.
-    const QDir assets(QStringLiteral(DRUPO_ASSET_DIR));
-    for (const QString& name : assets.entryList({"*.bmp", "*.wav", "*.png"}, QDir::Files))
-        QVERIFY(QFile::copy(assets.filePath(name), dir_.filePath(name)));
-    QVERIFY(QDir::setCurrent(dir_.path()));
-    qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toUtf8());
-    QString error;
-    QVERIFY2(LoadTileImages(tiles_, error), qPrintable(error));
+    const QString error = PrepareGameFolder(dir_, tiles_);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TestMainWindow::init() {
