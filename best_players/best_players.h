@@ -32,6 +32,10 @@ void EmptyEntry(TRecEntry& entry);
 // what a name keeps when it is stored into an entry.
 QString StoredName(const QString& text);
 
+// `text` with each control character (C0, DEL and the C1 range) turned into a
+// blank: a name must never break a line of the records file.
+QString WithoutControlCharacters(QString text);
+
 class BestPlayers final {
 public:
     TRecEntry& Recs(int level, int rank);
