@@ -50,6 +50,12 @@ void Game::Image1Click(int index) {
     if (busy_)
         return;
     busy_ = true;
+    // An error from a listener (the ranking, a window) must not leave every
+    // later click ignored.
+    struct ClearBusy {
+        bool& busy;
+        ~ClearBusy() { busy = false; }
+    } clearBusy{busy_};
 
     const double now = clock_.TimeOfDay();
     const std::int32_t elapsed = ElapsedUnits(now, lastClickTime_);
@@ -73,14 +79,13 @@ void Game::Image1Click(int index) {
     RecordVisibility();
     TGameState& state = history_[0];
     state.TilesLeft = CalculaTilesLeft();
-    state.Score = WrappingAdd(state.Score, ClickScore(level_, state.TilesLeft, removed, elapsed));
+    state.Score = SaturatingAdd(state.Score, ClickScore(level_, state.TilesLeft, removed, elapsed));
     listener_.AtualizaLabels();
     listener_.AtualizaBotoes();
     ClearMarks();
 
     if (!TemMovesLeft())
         EndGame();
-    busy_ = false;
 }
 
 void Game::EndGame() {

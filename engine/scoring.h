@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace drupo {
 
@@ -19,9 +20,15 @@ std::int32_t TilesLeftBonus(int level, std::int32_t tilesLeft);
 std::int32_t ClickScore(int level, std::int32_t tilesLeft, std::int32_t removed,
                         std::int32_t elapsedUnits);
 
-// 32-bit addition that wraps instead of overflowing.
-inline std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+// 32-bit addition that stops at the type's ends: a score that wrapped to a
+// negative value could never enter a best-players table.
+inline std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
+    const std::int64_t sum = std::int64_t{a} + b;
+    if (sum > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    if (sum < std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(sum);
 }
 
 } // namespace drupo

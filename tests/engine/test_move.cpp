@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
+
 using namespace drupo;
 using namespace drupo::test;
 
@@ -208,6 +211,33 @@ TEST(EndOfGame, BackIsDisabledAfterTheEndThoughMovesWereMade) {
     rig.listener.cues.clear();
     rig.game.Back();
     EXPECT_TRUE(rig.listener.cues.empty());
+}
+
+TEST(EndOfGame, AnErrorInTheEndWindowLeavesLaterClicksWorking) {
+    GameRig rig;
+    rig.Deal({"1.", "22", "31"});
+    rig.listener.duringEndWindow = [] { throw std::runtime_error("the window failed"); };
+    EXPECT_THROW(rig.Click(1, 11), std::runtime_error);
+    EXPECT_FALSE(rig.game.Busy());
+
+    rig.listener.duringEndWindow = nullptr;
+    rig.Deal({"11", "23"});
+    rig.Click(1, 11);
+    EXPECT_EQ(rig.Board(), RenderBoard({"..", "23"}));
+}
+
+TEST(Score, StopsAtTheLargest32BitValueInsteadOfTurningNegative) {
+    // A lone tile beside a pair: each click on it fails, keeps the game going,
+    // and still earns the tiles-left bonus of 20000 (3 left at 6 colours).
+    GameRig rig;
+    rig.game.SetLevel(6);
+    rig.Deal({"112"});
+    const std::int32_t largest = std::numeric_limits<std::int32_t>::max();
+    const int clicksToTheTop = largest / (20000 + 40) + 1;
+    for (int i = 0; i < clicksToTheTop + 10; ++i)
+        rig.Click(3, 12);
+    EXPECT_EQ(rig.game.Current().Score, largest);
+    EXPECT_EQ(rig.game.Current().TilesLeft, 3);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace drupo;
 
 namespace {
@@ -90,6 +92,19 @@ TEST(ClickTiming, NextClickAfterBackIsTimedFromTheLastClick) {
     rig.Click(1, 11);
     // Back restored a score of 0; then 3 tiles left, the pair and 35 for time.
     EXPECT_EQ(rig.game.Current().Score, 6000 + 8 + 3 * 35);
+}
+
+TEST(SaturatingAdd, StopsAtBothEndsOfTheRange) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t a, b, sum;
+    } cases[] = {
+        {1000, 234, 1234},   {kMax - 40, 40, kMax}, {kMax - 40, 41, kMax},
+        {kMax, 50000, kMax}, {kMin, -1, kMin},      {kMin + 5, -5, kMin},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }
 
 } // namespace
