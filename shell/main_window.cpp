@@ -3,6 +3,7 @@
 #include "application.h"
 #include "gallery.h"
 #include "message_window.h"
+#include "number_text.h"
 #include "ranking.h"
 #include "records_file.h"
 #include "rules_window.h"
@@ -267,7 +268,7 @@ void TForm1::CellChanged(int index) {
 void TForm1::AtualizaLabels() {
     const drupo::TGameState& state = game_.Current();
     Panel4->setText(QString::number(state.TilesLeft));
-    Panel5->setText(QLocale().toString(state.Score));
+    Panel5->setText(ThousandsText(state.Score));
 }
 
 void TForm1::AtualizaBotoes() {
