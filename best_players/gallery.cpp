@@ -3,6 +3,7 @@
 
 #include "clock.h"
 #include "label3d.h"
+#include "number_text.h"
 #include "window_style.h"
 
 #include <QDate>
@@ -15,11 +16,23 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QValidator>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+// Turns each control character typed or pasted into the name box into a blank,
+// so that the box, the entry and the stored name always agree.
+class ControlCharacterBlanker final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = drupo::WithoutControlCharacters(input);
+        return Acceptable;
+    }
+};
 
 const QColor kWindowColour(240, 240, 240);
 const QColor kTableColour(187, 231, 247);
@@ -123,6 +136,7 @@ TGallery::TGallery(drupo::BestPlayers& players, std::function<int()> level, QWid
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(8, 368, 177, 21);
+    Edit1->setValidator(new ControlCharacterBlanker(Edit1));
     connect(Edit1, &QLineEdit::textChanged, this, &TGallery::Edit1Change);
 
     BitBtn2 =
@@ -164,6 +178,7 @@ void TGallery::CreateTable() {
             label->setObjectName(QStringLiteral("Label%1").arg(number));
             label->setGeometry(cell.x, kFirstRowY + kRowStep * (rank - 1), cell.width, kRowHeight);
             label->setAlignment(cell.alignment | Qt::AlignTop);
+            label->setTextFormat(Qt::PlainText); // a name is shown as typed, never as markup
             SetTextColour(label, kEntryColour);
             cells_[rank - 1][column] = label;
         }
@@ -211,7 +226,7 @@ void TGallery::AtualizaTela() {
         const drupo::TRecEntry& entry = players_.Recs(level, rank);
         Cell(rank, NameCell)->setText(entry.Name);
         SetCellText(Cell(rank, ScoreCell),
-                    entry.Score == -1 ? QString() : QLocale().toString(entry.Score));
+                    entry.Score == -1 ? QString() : ThousandsText(entry.Score));
         SetCellText(Cell(rank, LeftCell),
                     entry.Left == -1 ? QString() : QString::number(entry.Left));
         SetCellText(Cell(rank, DateCell), DateText(entry.Date));

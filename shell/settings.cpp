@@ -1,6 +1,7 @@
 // The game's settings and where they live.
 #include "settings.h"
 
+#include "best_players.h"
 #include "board.h"
 #include "profile_file.h"
 
@@ -23,7 +24,7 @@ QString SettingsFilePath() {
 Settings ReadSettings(const QString& path) {
     const ProfileFile file(path);
     Settings settings;
-    settings.PlayerName = file.ReadString(kSection, kPlayer, QString());
+    settings.PlayerName = drupo::WithoutControlCharacters(file.ReadString(kSection, kPlayer, QString()));
     const int level = file.ReadInteger(kSection, kColors, kMinLevel);
     // Outside 4..6 there is no level to select and no picture for the extra colours.
     settings.Level = level >= kMinLevel && level <= kMaxLevel ? level : kMinLevel;

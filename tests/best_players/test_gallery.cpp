@@ -11,6 +11,7 @@
 #include "message_window.h"
 #include "settings.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -69,6 +70,7 @@ private slots:
     void endOfGameOpensTheGalleryToNameTheEntry();
     void namingTheNewEntry_data();
     void namingTheNewEntry();
+    void pastedLineBreaksBecomeBlanksAndTheTablesSurviveARestart();
     void escapeAsksToResetThisLevelOnly_data();
     void escapeAsksToResetThisLevelOnly();
     void resetWhileNamingStillNamesTheRank();
@@ -360,6 +362,40 @@ void TestGallery::namingTheNewEntry() {
     QCOMPARE(Players().PlayerName, playerName);
     QCOMPARE(Players().Recs(4, 2).Name, entryName);
     QCOMPARE(Players().Recs(4, 1).Name, QStringLiteral("Top"));
+}
+
+void TestGallery::pastedLineBreaksBecomeBlanksAndTheTablesSurviveARestart() {
+    CreateForm(QStringLiteral("Ann"));
+    Players().Recs(4, 1) = {QStringLiteral("<b>Top</b>"), kUnbeatable, 0, 1.0};
+    const QString shown = QStringLiteral("Ann  Lee Zo");
+    QString boxWhileOpen, cellWhileOpen;
+    OnNextModal([&](QWidget*) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("Ann\r\nLee\u0085Zo"));
+        QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+        boxWhileOpen = Gallery()->Edit1->text();
+        cellWhileOpen = Gallery()->Cell(2, TGallery::NameCell)->text();
+        QTest::keyClick(Focused(), Qt::Key_Return);
+    });
+    EndGame();
+    QCOMPARE(boxWhileOpen, shown);
+    QCOMPARE(cellWhileOpen, shown);
+    QCOMPARE(Players().Recs(4, 2).Name, shown);
+    QCOMPARE(Players().PlayerName, shown);
+    form_->FormDestroy();
+    form_.reset();
+
+    CreateForm(); // a restart reads both files back
+    QCOMPARE(Players().Recs(4, 1).Score, kUnbeatable);
+    QCOMPARE(Players().Recs(4, 2).Name, shown);
+    QCOMPARE(Players().PlayerName, shown);
+    OnNextModal([](QWidget* modal) { modal->close(); });
+    OpenGallery();
+    QCOMPARE(Gallery()->Cell(2, TGallery::NameCell)->text(), shown);
+    // A name that looks like markup shows as typed.
+    const QLabel* markup = Gallery()->Cell(1, TGallery::NameCell);
+    QCOMPARE(markup->text(), QStringLiteral("<b>Top</b>"));
+    QVERIFY(markup->sizeHint().width() >=
+            QFontMetrics(markup->font()).horizontalAdvance(markup->text()));
 }
 
 void TestGallery::escapeAsksToResetThisLevelOnly_data() {

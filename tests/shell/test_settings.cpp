@@ -159,6 +159,13 @@ TEST_F(SettingsTest, NamesMatchWithoutRegardToCaseAndBlanksAreDropped) {
     EXPECT_EQ(ReadBytes(path), QByteArray("  [ dRUPO ]  \r\nPLAYER=Bo\r\nmute=0\r\nCOLORS=5\r\n"));
 }
 
+TEST_F(SettingsTest, ControlCharactersInAStoredNameReadAsBlanks) {
+    const QString path = PathOf("DRUPO.INI");
+    // A tab, DEL and the C1 "next line" (U+0085) inside a hand-edited name.
+    WriteBytes(path, "[Drupo]\nPlayer=Ann\tLee\x7F\xC2\x85Zo\n");
+    EXPECT_EQ(ReadSettings(path).PlayerName, QStringLiteral("Ann Lee  Zo"));
+}
+
 TEST_F(SettingsTest, EverythingElseInTheFileIsKeptInOrder) {
     const QString path = PathOf("DRUPO.INI");
     WriteBytes(path, "; written by hand\n"
