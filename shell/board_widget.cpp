@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace {
 constexpr int kCellSize = 32;
@@ -66,9 +67,13 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
         if (!cell.visible || cell.picture <= 0)
             continue;
         const QRect rect = CellRect(i);
-        if (rect.intersects(dirty))
+        if (rect.intersects(dirty)) {
+            // A larger picture must not spill into its neighbours.
+            painter.setClipRect(rect);
             painter.drawPixmap(rect.topLeft(), tiles_[cell.picture]);
+        }
     }
+    painter.setClipping(false);
     if (!painted_) {
         painted_ = true;
         emit firstPainted();
@@ -87,7 +92,27 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
         pressedCell_ = -1;
         if (pressed >= 0 && VisibleCellAt(event->position().toPoint()) == pressed)
             emit cellClicked(pressed);
-    } else if (event->button() == Qt::RightButton) {
-        emit rightButtonReleased();
+    }
+}
+
+// Qt sends a release to the widget that got the press; a right-button release
+// counts by where it happens, so the board watches every release of its window.
+bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton &&
+            rect().contains(mapFrom(window(), mouse->position().toPoint())))
+            emit rightButtonReleased();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BoardWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (QWindow* handle = window()->windowHandle(); handle && handle != watchedWindow_) {
+        if (watchedWindow_)
+            watchedWindow_->removeEventFilter(this);
+        watchedWindow_ = handle;
+        handle->installEventFilter(this);
     }
 }

@@ -6,7 +6,9 @@
 #include "startup.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <array>
 
@@ -38,6 +40,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     const std::array<drupo::CellImage, drupo::kCells>& cells_;
@@ -46,4 +50,5 @@ private:
     QPoint clientOffset_;
     int pressedCell_ = -1;
     bool painted_ = false;
+    QPointer<QWindow> watchedWindow_;
 };

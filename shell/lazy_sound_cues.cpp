@@ -1,6 +1,7 @@
 #include "lazy_sound_cues.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QLibrary>
 
 namespace {
@@ -19,6 +20,10 @@ void LazySoundCues::Load() {
     QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/drupo_sound"));
     if (auto create = reinterpret_cast<CreateSoundCues>(module.resolve("DrupoCreateSoundCues")))
         cues_.reset(create());
+    else
+        qWarning().noquote() << QStringLiteral("Drupo: no sound cues, every cue is the default "
+                                               "beep: cannot load the sound module: %1")
+                                    .arg(module.errorString());
 }
 
 void LazySoundCues::Play(drupo::Cue cue) {

@@ -24,7 +24,8 @@ QString SettingsFilePath() {
 Settings ReadSettings(const QString& path) {
     const ProfileFile file(path);
     Settings settings;
-    settings.PlayerName = drupo::WithoutControlCharacters(file.ReadString(kSection, kPlayer, QString()));
+    settings.PlayerName =
+        drupo::WithoutControlCharacters(file.ReadString(kSection, kPlayer, QString()));
     const int level = file.ReadInteger(kSection, kColors, kMinLevel);
     // Outside 4..6 there is no level to select and no picture for the extra colours.
     settings.Level = level >= kMinLevel && level <= kMaxLevel ? level : kMinLevel;

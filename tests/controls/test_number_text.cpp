@@ -31,8 +31,7 @@ TEST(ThousandsText, GroupsOfThreeWithTheLocaleSeparatorInEveryLocale) {
     for (const char* name : locales) {
         const QLocale locale(QString::fromLatin1(name));
         for (std::int64_t value : values)
-            EXPECT_EQ(ThousandsText(value, locale),
-                      Expected(locale, QString::number(value)))
+            EXPECT_EQ(ThousandsText(value, locale), Expected(locale, QString::number(value)))
                 << name << " " << value;
     }
 }

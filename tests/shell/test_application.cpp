@@ -1,6 +1,7 @@
 // An error that escapes an event handler is shown in the error box, and the
 // program carries on.
 #include "application.h"
+#include "lazy_sound_cues.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -26,6 +27,17 @@ class TestApplication : public QObject {
     Q_OBJECT
 
 private slots:
+    void missingSoundModuleIsReportedOnce() {
+        // No sound module lies beside this test program.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "cannot load the sound module.*drupo_sound")));
+        LazySoundCues cues;
+        cues.Play(drupo::Cue::Move);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("sound module")));
+        cues.Play(drupo::Cue::Failure);
+        cues.Load();
+    }
+
     void escapingErrorIsShownAndTheLoopGoesOn() {
         Throwing target;
         QString title, text;

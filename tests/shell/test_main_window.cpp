@@ -59,6 +59,8 @@ private slots:
 
     void clickThroughTheWindowPlaysTheMove();
     void rightButtonOnTheBackdropRunsBack();
+    void rightButtonCountsWhereItIsReleased();
+    void largerTilePictureStaysInItsCell();
     void backButtonFollowsTheHistory();
     void levelBoxDealsAtOnceButNotWhileCreating();
     void muteSilencesOnlyTheMoveAndFailureCues();
@@ -191,6 +193,46 @@ void TestMainWindow::rightButtonOnTheBackdropRunsBack() {
     QCOMPARE(form_->Panel4->text(), QStringLiteral("5"));
     QCOMPARE(form_->Panel5->text(), QStringLiteral("0"));
     QCOMPARE(BoardPixel(2, 11), tiles_[2].toImage().pixel(16, 16));
+}
+
+void TestMainWindow::rightButtonCountsWhereItIsReleased() {
+    CreateForm();
+    form_->Game().DealBoard(Board({"1.", "22", "33"}));
+    ClickCell(1, 11);
+    QCOMPARE(form_->Game().BackCount(), 2);
+    QWindow* window = form_->windowHandle();
+    const QPoint sidePanel = form_->Panel3->mapTo(form_.get(), QPoint(50, 280));
+    const QPoint outside(form_->width() + 20, form_->height() / 2);
+
+    // Pressed on the board, released over the side panel or outside the window: no Back.
+    for (const QPoint release : {sidePanel, outside}) {
+        QTest::mousePress(window, Qt::RightButton, {}, CellPoint(1, 12));
+        QTest::mouseRelease(window, Qt::RightButton, {}, release);
+        QCOMPARE(form_->Game().BackCount(), 2);
+    }
+    // Pressed on the side panel, released over the board: Back.
+    QTest::mousePress(window, Qt::RightButton, {}, sidePanel);
+    QTest::mouseRelease(window, Qt::RightButton, {}, CellPoint(5, 5));
+    QCOMPARE(form_->Game().BackCount(), 1);
+    QCOMPARE(cues_.played, (std::vector<Cue>{Cue::Move, Cue::Back}));
+}
+
+void TestMainWindow::largerTilePictureStaysInItsCell() {
+    TileImages big = tiles_;
+    QPixmap red(40, 40);
+    red.fill(Qt::red);
+    big[1] = red;
+    form_ = std::make_unique<TForm1>(big, cues_, random_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_->Game().DealBoard(Board({"1.", "1."}));
+    const QImage image = form_->Image217->grab().toImage();
+    const QPoint cell = form_->Image217->mapFrom(form_->centralWidget(), QPoint(56, 80 + 32 * 11));
+    QCOMPARE(image.pixel(cell + QPoint(31, 31)), QColor(Qt::red).rgb());
+    // Right of it the backdrop shows, and below the cell above the next tile starts.
+    QVERIFY(image.pixel(cell + QPoint(35, 10)) != QColor(Qt::red).rgb());
+    QVERIFY(image.pixel(cell + QPoint(35, -20)) != QColor(Qt::red).rgb());
+    QCOMPARE(image.pixel(cell + QPoint(10, -1)), QColor(Qt::red).rgb());
 }
 
 void TestMainWindow::backButtonFollowsTheHistory() {
