@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The real game played to its end by clicking: with no records yet the game
-# enters the table, the gallery takes the player's name, and Exit writes the
-# entry and the name.
+# enters the table, the gallery takes the player's name (pasted, with a line
+# break in it), and Exit writes the entry and the name; a restart reads them back.
 source "$(dirname "$0")/xvfb_fixture.sh"
 SHOT_DIR=${2:-.}
-NAME=Tester
+# The line break pasted into the name box becomes two blanks.
+PASTED=$'Ann\r\nLee'
+NAME='Ann  Lee'
 
 start_game
 window=$(wait_window Drupo) || fail "no main window appeared: $(cat "$WORK/game.log")"
@@ -37,7 +39,8 @@ done
 [ -n "$gallery" ] || fail "the game did not end"
 sleep 0.3
 
-xdotool windowfocus --sync "$gallery" type --delay 20 "$NAME"
+printf '%s' "$PASTED" | xclip -selection clipboard
+xdotool windowfocus --sync "$gallery" key ctrl+v
 sleep 0.2
 import -window root "$SHOT_DIR/e2e_gallery.png" || true
 xdotool windowfocus --sync "$gallery" key Return
@@ -55,8 +58,19 @@ records="$PROGRAM_DIR/DRUPO.REC"
 [ -f "$records" ] || fail "no records file"
 # Level 4, rank 1: the name right-justified in 20 characters, then a score above 0.
 first=$(head -n1 "$records" | tr -d '\r')
-printf '%s\n' "$first" | grep -Eq "^ {14}$NAME [1-9][0-9]* [0-9]+ " ||
+printf '%s\n' "${first:20}" | grep -Eq "^ [1-9][0-9]* [0-9]+ " && [ "${first:0:20}" = "$(printf '%20s' "$NAME")" ] ||
   fail "rank 1 of level 4 is not the entry: '$first'"
 [ "$(grep -c "$NAME" "$records")" = 1 ] || fail "the name is not in exactly one entry"
 grep -q "^Player=$NAME\$" "$XDG_CONFIG_HOME/drupo/DRUPO.INI" || fail "the player name was not saved"
+[ "$(tr -cd '\n' < "$records" | wc -c)" = 45 ] || fail "the records file is not 45 lines"
+
+# A restart reads the tables back whole: the next exit writes the same file.
+cp "$records" "$WORK/first.rec"
+start_game
+window=$(wait_window Drupo) || fail "no main window after the restart: $(cat "$WORK/game.log")"
+sleep 0.5
+click_at "$window" 112 12
+wait_exit "$GAME_PID" || fail "the restarted game ended with status $?"
+GAME_PID=""
+cmp -s "$records" "$WORK/first.rec" || fail "the restart lost or changed the records"
 echo "1 passed, 0 failed"
