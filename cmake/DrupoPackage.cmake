@@ -4,13 +4,12 @@ set(CPACK_PACKAGE_NAME drupo)
 set(CPACK_PACKAGE_VENDOR "The Drupo developers")
 set(CPACK_PACKAGE_CONTACT "The Drupo developers <drupo@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tile puzzle: clear a board by removing groups of one colour")
-set(CPACK_PACKAGE_DESCRIPTION
-  "A board of 18 by 12 tiles in four, five or six colours is dealt at random.\n"
-  "Playing a tile that touches others of its colour removes the whole group;\n"
-  "the tiles above fall and empty columns close up. Quick moves, large groups\n"
-  "and few tiles left score, up to 19 moves can be taken back, and each level\n"
-  "keeps a gallery of its 15 best games.")
-string(CONCAT CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_PACKAGE_DESCRIPTION "\
+A board of 18 by 12 tiles in four, five or six colours is dealt at random.
+Playing a tile that touches others of its colour removes the whole group,
+the tiles above fall and empty columns close up. Quick moves, large groups
+and few tiles left score, up to 19 moves can be taken back, and each level
+keeps a gallery of its 15 best games.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
