@@ -17,9 +17,9 @@ bool HoldsPictures(const QString& folder) {
     return QFileInfo::exists(QDir(folder).filePath(QString::fromLatin1(kTileFiles[0])));
 }
 
-// Relative to the installed program's folder, set by the build from the
-// install folders, so that an installation works from any prefix.
-QString Beside(const QString& programFolder, const char* relative) {
+// A folder given relative to the program's, as the build worked it out from
+// the install folders: an installation works from any prefix.
+QString FromProgram(const QString& programFolder, const char* relative) {
     return QDir::cleanPath(QDir(programFolder).filePath(QString::fromUtf8(relative)));
 }
 
@@ -32,13 +32,13 @@ QString DataLocation::PrepareRecordsPath() const {
 }
 
 DataLocation FindDataLocation(const QString& programFolder) {
-    const QString installedData = Beside(programFolder, DRUPO_DATA_FROM_PROGRAM);
+    const QString installedData = FromProgram(programFolder, DRUPO_DATA_FROM_PROGRAM);
     if (HoldsPictures(programFolder) || !HoldsPictures(installedData))
         return {Layout::Portable, programFolder, programFolder,
                 QString::fromLatin1(kRecordsFileName)};
     const QString playerData =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return {Layout::Installed, installedData, Beside(programFolder, DRUPO_MODULE_FROM_PROGRAM),
+    return {Layout::Installed, installedData, FromProgram(programFolder, DRUPO_MODULE_FROM_PROGRAM),
             playerData + QStringLiteral("/drupo/") + QString::fromLatin1(kRecordsFileName)};
 }
 

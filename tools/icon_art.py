@@ -205,7 +205,8 @@ def render_svg(tiles):
     ]
     for n, (base, _, _) in enumerate(tiles):
         out.append(
-            '<linearGradient id="face%d" x1="0" y1="0" x2="0.45" y2="0.55">'
+            # Along 0.45 u + 0.55 v, reaching its end at the bottom right corner.
+            '<linearGradient id="face%d" x1="0" y1="0" x2="0.891" y2="1.089">'
             '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/>'
             "</linearGradient>" % (n, _hex(_lighten(base, 0.16)), _hex(_darken(base, 0.18)))
         )
