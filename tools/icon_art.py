@@ -146,12 +146,17 @@ def _tile_pixel(px, py, tile, base, emblem, ink):
     return tuple(a / n for a in acc)
 
 
+def _origins(margin, tile, gap):
+    """Top left corners of the four tiles, in reading order."""
+    return [(margin + (n % 2) * (tile + gap), margin + (n // 2) * (tile + gap)) for n in range(4)]
+
+
 def render_icon(size, tiles):
     """RGBA rows of the icon at `size` pixels; tiles: four (base, emblem, ink)."""
     margin, tile, gap = LAYOUT[size]
     rows = [[(0, 0, 0, 0)] * size for _ in range(size)]
     shadow = max(1, size // 32)
-    origins = [(margin + (n % 2) * (tile + gap), margin + (n // 2) * (tile + gap)) for n in range(4)]
+    origins = _origins(margin, tile, gap)
     # The shadow first, one offset copy of each tile's square, then the tiles over it.
     for ox, oy in origins:
         for y in range(oy + shadow, min(size, oy + tile + shadow)):
@@ -178,7 +183,9 @@ def _num(v):
 
 
 def _points(poly, ox, oy, scale, dx=0.0, dy=0.0):
-    return " ".join("%s,%s" % (_num(ox + (x + dx) * scale), _num(oy + (y + dy) * scale)) for x, y in poly)
+    return " ".join(
+        "%s,%s" % (_num(ox + (x + dx) * scale), _num(oy + (y + dy) * scale)) for x, y in poly
+    )
 
 
 def _svg_emblem(emblem, ox, oy, scale, fill, dx=0.0, dy=0.0):
@@ -219,7 +226,7 @@ def render_svg(tiles):
         "</radialGradient>"
     )
     out.append("</defs>")
-    origins = [(margin + (n % 2) * (tile + gap), margin + (n // 2) * (tile + gap)) for n in range(4)]
+    origins = _origins(margin, tile, gap)
     for ox, oy in origins:
         out.append(
             '<rect x="%d" y="%d" width="%d" height="%d" fill="%s" fill-opacity="0.353"/>'
