@@ -1,8 +1,11 @@
-# Front door: `make run` starts the game, `make test` runs every test.
+# Front door: `make run` starts the game, `make test` runs every test,
+# `make install` and `make package` install it or package it for Debian.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: run test build deps bench clean
+.PHONY: run test build deps bench clean install package
 
 run: build
 	./$(BUILD)/drupo
@@ -19,6 +22,15 @@ deps:
 
 bench: build
 	./$(BUILD)/bench/bench_engine
+
+# The program into $(PREFIX)/games, its data into $(PREFIX)/share/drupo, stripped;
+# DESTDIR stages the whole tree under another root.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+
+# $(BUILD)/drupo_<version>_<arch>.deb, for `apt install ./$(BUILD)/drupo_*.deb`.
+package: build
+	cd $(BUILD) && cpack
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
 # LeakSanitizer ignores what system libraries keep for the process's life.

@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "data_location.h"
+
 #include <QMessageBox>
 
 #include <cstdio>
@@ -7,6 +9,8 @@
 
 DrupoApplication::DrupoApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Drupo"));
+    // Lets the desktop match the window to its entry and icon.
+    setDesktopFileName(QString::fromLatin1(drupo::kApplicationId));
 }
 
 bool DrupoApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,5 +1,7 @@
 #include "lazy_sound_cues.h"
 
+#include "data_location.h"
+
 #include <QApplication>
 #include <QDebug>
 #include <QLibrary>
@@ -17,7 +19,7 @@ void LazySoundCues::Load() {
         return;
     loaded_ = true;
     // Never unloaded: the cues live until the program ends.
-    QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/drupo_sound"));
+    QLibrary module(drupo::ProgramDataLocation().moduleFolder + QStringLiteral("/drupo_sound"));
     if (auto create = reinterpret_cast<CreateSoundCues>(module.resolve("DrupoCreateSoundCues")))
         cues_.reset(create());
     else

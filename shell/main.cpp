@@ -1,13 +1,18 @@
 // Drupo: start-up, the message loop, and shutdown.
 #include "application.h"
+#include "data_location.h"
 #include "lazy_sound_cues.h"
 #include "main_window.h"
 #include "random_source.h"
 #include "startup.h"
 
+#include <QIcon>
+
 int main(int argc, char** argv) {
     DrupoApplication app(argc, argv);
-    MakeProgramDirectoryCurrent();
+    MakeDataFolderCurrent();
+    app.setWindowIcon(QIcon::fromTheme(QString::fromLatin1(drupo::kApplicationId),
+                                       QIcon(QStringLiteral("drupo.png"))));
     drupo::SeededRandom random(ClockSeed());
     TileImages tiles;
     QString error;

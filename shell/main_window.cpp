@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "application.h"
+#include "data_location.h"
 #include "gallery.h"
 #include "message_window.h"
 #include "number_text.h"
@@ -86,7 +87,6 @@ TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
     setWindowTitle(QStringLiteral("Drupo"));
-    setWindowIcon(QIcon(QStringLiteral("drupo.png")));
     setFont(SansSerif(11));
     auto* client = new QWidget(this);
     Paint(client, kWindowColour);
@@ -183,7 +183,7 @@ void TForm1::FormCreate() {
     levelItems_[settings.Level - drupo::kMinLevel]->setChecked(true);
     game_.SetMute(settings.Mute);
     CheckBox1->setChecked(settings.Mute);
-    drupo::LeArqRec(bestPlayers_);
+    drupo::LeArqRec(bestPlayers_, drupo::ProgramDataLocation().recordsPath);
     formReady_ = true;
     SpeedButton1Click();
 }
@@ -192,7 +192,8 @@ void TForm1::FormDestroy() {
     if (destroyed_)
         return;
     destroyed_ = true;
-    const QString recordsError = drupo::GravaArqRec(bestPlayers_);
+    const QString recordsError =
+        drupo::GravaArqRec(bestPlayers_, drupo::ProgramDataLocation().PrepareRecordsPath());
     if (!recordsError.isEmpty())
         ShowErrorBox(recordsError);
     const QString settingsError =

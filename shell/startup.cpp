@@ -1,12 +1,13 @@
 #include "startup.h"
 
-#include <QCoreApplication>
+#include "data_location.h"
+
 #include <QDir>
 #include <QImageReader>
 #include <QTime>
 
-void MakeProgramDirectoryCurrent() {
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
+void MakeDataFolderCurrent() {
+    QDir::setCurrent(drupo::ProgramDataLocation().dataFolder);
 }
 
 std::uint32_t ClockSeed() {

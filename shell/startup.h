@@ -17,8 +17,10 @@ using TileImages = std::array<QPixmap, drupo::kColourCount + 1>;
 inline constexpr const char* kTileFiles[drupo::kColourCount] = {
     "azul1.bmp", "amarelo1.bmp", "verde1.bmp", "vermelho1.bmp", "cyan1.bmp", "prata1.bmp"};
 
-// Data files are opened by bare name, so they are found beside the program.
-void MakeProgramDirectoryCurrent();
+// Pictures and sounds are opened by bare name, so they are found in the data
+// folder: beside the program in a portable copy, in the installation's data
+// folder otherwise.
+void MakeDataFolderCurrent();
 
 // The time of day to the millisecond.
 std::uint32_t ClockSeed();

@@ -6,6 +6,8 @@ import os
 import struct
 import zlib
 
+import icon_art
+
 OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "assets")
 
 
@@ -779,6 +781,8 @@ def main():
     make_glyphs()
     make_sounds()
     make_icon()
+    icon_tiles = [TILES[n][1:] for n in (0, 1, 3, 2)]  # blue, yellow / red, green
+    icon_art.make_icons(os.path.join(OUT_DIR, "icons"), icon_tiles, png_bytes)
 
 
 if __name__ == "__main__":
