@@ -77,7 +77,13 @@ void NameForAccessibility(TForm1& form) {
 
     for (QToolButton* button : form.Panel1->findChildren<QToolButton*>())
         button->setAccessibleName(button->toolTip());
-    form.Panel4->setProperty(kCaption, form.Label1->text());
-    form.Panel5->setProperty(kCaption, form.Label2->text());
+    const std::pair<QLabel*, QLabel*> displays[] = {{form.Panel4, form.Label1},
+                                                    {form.Panel5, form.Label2}};
+    for (const auto& [display, caption] : displays) {
+        display->setProperty(kCaption, caption->text());
+        // An interface made before the display had its caption would not show it.
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(display))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
     form.Image218->setAccessibleName(QStringLiteral("Palm islands"));
 }
