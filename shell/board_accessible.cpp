@@ -69,11 +69,11 @@ QAccessibleInterface* Describe(const QString& className, QObject* object) {
 } // namespace
 
 void NameForAccessibility(TForm1& form) {
-    static const bool installed = [] {
+    static bool factoryInstalled = false;
+    if (!factoryInstalled) {
         QAccessible::installFactory(Describe);
-        return true;
-    }();
-    Q_UNUSED(installed);
+        factoryInstalled = true;
+    }
 
     for (QToolButton* button : form.Panel1->findChildren<QToolButton*>())
         button->setAccessibleName(button->toolTip());

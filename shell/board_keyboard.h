@@ -11,6 +11,7 @@
 #include <QString>
 
 class CursorFrame;
+class QKeyEvent;
 
 class BoardKeyboard final : public QObject {
     Q_OBJECT
@@ -37,7 +38,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool KeyPressed(const class QKeyEvent& key);
+    bool KeyPressed(const QKeyEvent& key);
     void ShowFrame();
 
     BoardWidget* board_;
