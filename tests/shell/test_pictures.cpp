@@ -4,6 +4,7 @@
 // between, the double-size ones scaled down smoothly.
 #include "main_window.h"
 
+#include "gallery.h"
 #include "game_folder.h"
 #include "picture_files.h"
 #include "scripted_board.h"
@@ -11,6 +12,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -198,6 +200,11 @@ void TestPictures::doubleSizePicturesAreReadOnlyForADenseScreen() {
     QList<QSize> sizes = form_->SpeedButton1->icon().availableSizes();
     std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
     QCOMPARE(sizes.last(), QSize(16, 16) * pictureRatio);
+    // So does the gallery's Reset picture.
+    QTRY_VERIFY(form_->Gallery);
+    sizes = form_->Gallery->BitBtn2->icon().availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    QCOMPARE(sizes.last(), QSize(18, 18) * pictureRatio);
 }
 
 void TestPictures::missingDoubleSizeFallsBackButMissingTileStillFails() {
