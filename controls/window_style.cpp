@@ -1,5 +1,7 @@
 #include "window_style.h"
 
+#include "picture_files.h"
+
 #include <QImage>
 #include <QPalette>
 #include <QPixmap>
@@ -26,10 +28,12 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
-QIcon LoadGlyph(const QString& fileName) {
-    QImage image(fileName);
-    if (image.isNull())
-        return {};
+namespace {
+
+// The normal and disabled halves of a two-image glyph, at the picture's own
+// device pixel ratio, with its bottom-left colour made transparent.
+void AddGlyph(QIcon& icon, QImage image) {
+    const qreal ratio = image.devicePixelRatio();
     image = image.convertToFormat(QImage::Format_ARGB32);
     const QRgb transparent = image.pixel(0, image.height() - 1);
     for (int y = 0; y < image.height(); ++y)
@@ -37,8 +41,24 @@ QIcon LoadGlyph(const QString& fileName) {
             if (image.pixel(x, y) == transparent)
                 image.setPixel(x, y, qRgba(0, 0, 0, 0));
     const int half = image.width() / 2;
+    QImage normal = image.copy(0, 0, half, image.height());
+    QImage disabled = image.copy(half, 0, half, image.height());
+    normal.setDevicePixelRatio(ratio);
+    disabled.setDevicePixelRatio(ratio);
+    icon.addPixmap(QPixmap::fromImage(normal), QIcon::Normal);
+    icon.addPixmap(QPixmap::fromImage(disabled), QIcon::Disabled);
+}
+
+} // namespace
+
+QIcon LoadGlyph(const QString& fileName) {
+    const QImage image(fileName);
+    if (image.isNull())
+        return {};
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(image.copy(0, 0, half, image.height())), QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(image.copy(half, 0, half, image.height())), QIcon::Disabled);
+    AddGlyph(icon, image);
+    const QImage doubleSize = ReadDoubleSize(fileName);
+    if (!doubleSize.isNull())
+        AddGlyph(icon, doubleSize);
     return icon;
 }

@@ -21,5 +21,6 @@ void SetTextColour(QWidget* widget, const QColor& colour);
 
 // A picture holding two images side by side, the normal one on the left and
 // the disabled one on the right; the bottom-left pixel's colour is
-// transparent. Null when the file is missing.
+// transparent. Null when the file is missing. On a high-density screen the
+// double-size glyph joins it when there is one.
 QIcon LoadGlyph(const QString& fileName);

@@ -51,6 +51,10 @@ void BoardWidget::CellChanged(int index) {
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // Pictures that cannot be drawn pixel for pixel (a fractional device pixel
+    // ratio) are scaled smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          devicePixelRatioF() != tiles_[1].devicePixelRatio());
     const QRect dirty = event->rect();
     if (backdrop_.isNull()) {
         painter.fillRect(dirty, palette().window());

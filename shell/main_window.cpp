@@ -2,7 +2,9 @@
 
 #include "application.h"
 #include "data_location.h"
+#include "board_accessible.h"
 #include "gallery.h"
+#include "keyboard_commands.h"
 #include "message_window.h"
 #include "number_text.h"
 #include "ranking.h"
@@ -65,8 +67,14 @@ QLabel* CaptionLabel(QWidget* parent, const QString& text, QRect geometry) {
 } // namespace
 
 TForm1::TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), tiles_(tiles), cues_(cues), game_(clock_, random, *this) {
+    : TForm1(tiles, cues, random, localClock_, parent) {}
+
+TForm1::TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& random,
+               const drupo::Clock& clock, QWidget* parent)
+    : QMainWindow(parent), tiles_(tiles), cues_(cues), clock_(clock), game_(clock_, random, *this) {
     CreateControls();
+    AddKeyboardCommands(*this);
+    NameForAccessibility(*this);
     FormCreate();
     // The windows the main window shows are made right after its first frame,
     // so that the board appears at once; no click can come before it.

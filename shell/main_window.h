@@ -30,6 +30,9 @@ public:
     // and the first deal, then the windows the main window shows.
     TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& random,
            QWidget* parent = nullptr);
+    // The same on a clock of the caller's (tests time clicks on a clock they set).
+    TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& random,
+           const drupo::Clock& clock, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Writes the records and the settings; a failure is shown in an error box
@@ -96,7 +99,8 @@ private:
 
     const TileImages& tiles_;
     CueSink& cues_;
-    QtClock clock_;
+    QtClock localClock_;
+    const drupo::Clock& clock_;
     drupo::Game game_;
     drupo::BestPlayers bestPlayers_;
     QString settingsPath_;

@@ -1,7 +1,9 @@
 #include "startup.h"
 
 #include "data_location.h"
+#include "picture_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
 #include <QTime>
@@ -24,12 +26,17 @@ bool LoadTileImages(TileImages& tiles, QString& error) {
                         .arg(name, QDir::currentPath(), reader.errorString());
             return false;
         }
-        tiles[colour] = QPixmap::fromImage(image);
+        // The tile at its own size must be there; the double-size one is a bonus.
+        const QImage doubleSize = ReadDoubleSize(name);
+        tiles[colour] = QPixmap::fromImage(doubleSize.isNull() ? image : doubleSize);
     }
     return true;
 }
 
 QPixmap LoadPicture(const QString& fileName) {
+    QImage image = ReadDoubleSize(fileName);
+    if (image.isNull())
+        image = QImage(fileName);
     // Converted once here rather than on every paint of a stretched part.
-    return QPixmap::fromImage(QImage(fileName).convertToFormat(QImage::Format_RGB32));
+    return QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
 }

@@ -25,9 +25,11 @@ void MakeDataFolderCurrent();
 // The time of day to the millisecond.
 std::uint32_t ClockSeed();
 
-// Loads the six tiles from the working directory. On failure returns false and
-// sets error to a message naming the file.
+// Loads the six tiles from the working directory, drawn at twice the size where
+// a screen wants it and the file is there. On failure (a missing tile at its
+// own size) returns false and sets error to a message naming the file.
 bool LoadTileImages(TileImages& tiles, QString& error);
 
-// A glyph, backdrop or other picture from the working directory; null when missing.
+// A backdrop or other picture from the working directory, drawn at twice the
+// size where a screen wants it; null when missing.
 QPixmap LoadPicture(const QString& fileName);

@@ -233,9 +233,16 @@ def render_tile(base, emblem, ink, size=32, samples=4):
     return rows
 
 
+def at2x(name):
+    """The name Qt looks for when it wants a picture at twice the size."""
+    stem, ext = os.path.splitext(name)
+    return stem + "@2x" + ext
+
+
 def make_tiles():
     for name, base, emblem, ink in TILES:
         write_file(name, bmp_bytes(32, 32, 24, render_tile(base, emblem, ink)))
+        write_file(at2x(name), bmp_bytes(64, 64, 24, render_tile(base, emblem, ink, size=64)))
 
 
 # ---------------------------------------------------------------- backdrop
@@ -252,9 +259,10 @@ BAYER8 = [
 ]
 
 
-def make_backdrop():
+def make_backdrop(scale=1):
     # A 32 x 8 palette: 32 steps from yellow to peach, 8 steps of lightening, dithered between.
-    width, height = 800, 600
+    # Shapes are laid out on the 800 x 600 picture; scale 2 draws them on twice as many pixels.
+    width, height = 800 * scale, 600 * scale
     t_steps, s_steps = 32, 8
     yellow, peach = (255, 240, 188), (255, 204, 160)
     max_light = 0.5
@@ -275,10 +283,12 @@ def make_backdrop():
         (330, 60, 50, 0.28),
     ]
     rows = []
-    for y in range(height):
+    for py in range(height):
+        y = (py + 0.5) / scale - 0.5  # pixel centre in 800 x 600 units
         row = []
-        for x in range(width):
-            t = 0.75 * y / (height - 1) + 0.25 * x / (width - 1)
+        for px in range(width):
+            x = (px + 0.5) / scale - 0.5
+            t = 0.75 * y / 599 + 0.25 * x / 799
             s = 0.0
             for bx, by, br, strength in blobs:
                 d = math.hypot(x - bx, y - by) / br
@@ -287,12 +297,13 @@ def make_backdrop():
             # faint diagonal ripples
             s += 0.14 * (0.5 + 0.5 * math.sin((x * 0.6 + y) * 0.045 + 1.3 * math.sin(x * 0.008)))
             s = min(1.0, s)
-            d = (BAYER8[y & 7][x & 7] + 0.5) / 64.0
-            ti = min(t_steps - 1, int(t * (t_steps - 1) + d))
+            d = (BAYER8[py & 7][px & 7] + 0.5) / 64.0
+            ti = max(0, min(t_steps - 1, int(t * (t_steps - 1) + d)))
             si = min(s_steps - 1, int(s * (s_steps - 1) + d))
             row.append(ti * s_steps + si)
         rows.append(row)
-    write_file("backdrop.bmp", bmp_bytes(width, height, 8, rows, palette))
+    name = "backdrop.bmp" if scale == 1 else at2x("backdrop.bmp")
+    write_file(name, bmp_bytes(width, height, 8, rows, palette))
 
 
 # ---------------------------------------------------------------- bottom strip
@@ -451,8 +462,8 @@ def strip_colour(x, y, palms):
     return sea
 
 
-def make_strip():
-    width, height, ss = 560, 36, 3
+def make_strip(scale=1):
+    width, height, ss = 560 * scale, 36 * scale, 3
     palms = [
         Palm(64, 26, 4.0, 3.0, 12.0, [(150, 9, 3), (120, 7, 0), (60, 7, 1), (25, 9, 3), (90, 5, -1)]),
         Palm(226, 34, 4.5, -3.5, 12.0, [(160, 9, 3), (125, 7, 1), (55, 7, 0), (20, 9, 3), (95, 5, 0)]),
@@ -466,14 +477,17 @@ def make_strip():
             acc = [0.0, 0.0, 0.0]
             for sy in range(ss):
                 for sx in range(ss):
-                    c = strip_colour(px + (sx + 0.5) / ss, py + (sy + 0.5) / ss, palms)
+                    x = (px + (sx + 0.5) / ss) / scale
+                    y = (py + (sy + 0.5) / ss) / scale
+                    c = strip_colour(x, y, palms)
                     acc[0] += c[0]
                     acc[1] += c[1]
                     acc[2] += c[2]
             row.append(to8(v / (ss * ss) for v in acc))
         rows.append(row)
     palette, indexed = quantise(rows)
-    write_file("strip.bmp", bmp_bytes(width, height, 8, indexed, palette))
+    name = "strip.bmp" if scale == 1 else at2x("strip.bmp")
+    write_file(name, bmp_bytes(width, height, 8, indexed, palette))
 
 
 # ---------------------------------------------------------------- toolbar glyphs
@@ -585,21 +599,119 @@ def parse_glyph(text, size=16):
     return [[GLYPH_KEYS.index(ch) for ch in line] for line in lines]
 
 
-def glyph_from_mask(size, inside, fill, outline, detail=None):
-    """Pixel art from a coverage test: outline on the shape's rim, fill inside, detail may override."""
+def glyph_from_mask(size, inside, fill, outline, detail=None, scale=1):
+    """Pixel art from a coverage test: outline on the shape's rim, fill inside, detail may override.
+
+    inside and detail take 1x units; at scale 2 the picture has twice the pixels each way and
+    its outline stays one 1x pixel (two pixels) wide."""
+
+    def covered(x, y):
+        return 0 <= x < size and 0 <= y < size and inside((x + 0.5) / scale, (y + 0.5) / scale)
+
+    reach = [(dx * k, dy * k) for k in range(1, scale + 1) for dx, dy in FOUR_NEIGHBOURS]
     img = [[0] * size for _ in range(size)]
     for y in range(size):
         for x in range(size):
-            if inside(x + 0.5, y + 0.5):
-                rim = any(
-                    not (0 <= x + dx < size and 0 <= y + dy < size)
-                    or not inside(x + dx + 0.5, y + dy + 0.5)
-                    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))
-                )
+            if covered(x, y):
+                rim = any(not covered(x + dx, y + dy) for dx, dy in reach)
                 img[y][x] = outline if rim else fill
                 if detail is not None and not rim:
-                    img[y][x] = detail(x, y, img[y][x])
+                    img[y][x] = detail((x + 0.5) / scale - 0.5, (y + 0.5) / scale - 0.5, img[y][x])
     return img
+
+
+FOUR_NEIGHBOURS = ((1, 0), (-1, 0), (0, 1), (0, -1))
+
+
+def overlay(img, top):
+    """top's drawn pixels over img's."""
+    return [[t if t != 0 else c for c, t in zip(row, top_row)] for row, top_row in zip(img, top)]
+
+
+def key(ch):
+    return GLYPH_KEYS.index(ch)
+
+
+# The hand-drawn glyphs again as shapes in 1x units (pixel (x, y) covers x..x+1, y..y+1),
+# drawn at twice the size.
+
+
+def new_glyph_2x():
+    def sheet(u, v):  # the page less its folded top right corner
+        return 3 <= u < 15 and 1 <= v < 15 and u - v < 10
+
+    def detail(x, y, c):
+        if 10 <= x and y < 6:  # the fold: its edges and the turned-over corner
+            return key("k") if x < 11 or y >= 5 else key("l" if x < 12 else "p")
+        if y >= 13 and x >= 5 or x >= 13 and y >= 6:  # shadow along the bottom and right
+            return key("p")
+        return c
+
+    return glyph_from_mask(32, sheet, key("w"), key("k"), detail, scale=2)
+
+
+def back_glyph_2x():
+    def head(u, v):
+        return 1 <= u < 7 and abs(v - 8) < u - 0.5
+
+    def shaft(u, v):
+        return 7 <= u < 15 and 6 <= v < 10
+
+    arrow = glyph_from_mask(32, lambda u, v: head(u, v) or shaft(u, v), 1, 2, scale=2)
+    img = [[0] * 32 for _ in range(32)]
+    for y in range(32):
+        for x in range(32):
+            if arrow[y][x] == 0:
+                continue
+            u, v = (x + 0.5) / 2, (y + 0.5) / 2
+            rim = arrow[y][x] == 2
+            if head(u, v):
+                highlight = v < 8 and 8 - v >= u - 2.5
+                img[y][x] = key("n" if rim else "c" if highlight else "b")
+            else:
+                img[y][x] = key("m" if rim else "r")
+    return img
+
+
+def gallery_glyph_2x():
+    def left_page(u, v):
+        return 1 <= u < 8 and 2 + 2.2 * ((u - 1) / 7) ** 1.5 <= v < 12 + ((u - 1) / 7) ** 2
+
+    def left_cover(u, v):
+        return 12 <= v < 15 and u >= v - 12 and u < 8 - max(0.0, v - 13)
+
+    def mirrored(shape):
+        return lambda u, v: shape(16 - u, v)
+
+    def text_lines(x, y, c):
+        lines = ((5, 3, 5), (7, 3, 6), (9, 3, 5))  # row, first and end column of the left page's
+        for row, first, end in lines:
+            if row <= y < row + 1 and (first <= x < end or 16 - end <= x < 16 - first):
+                return key("g")
+        return c
+
+    covers = overlay(
+        glyph_from_mask(32, left_cover, key("b"), key("n"), scale=2),
+        glyph_from_mask(32, mirrored(left_cover), key("b"), key("n"), scale=2),
+    )
+    # The covers' top edge lies under the pages: it shows as cover, not as outline.
+    covers = [
+        [key("b") if c == key("n") and y < 26 else c for c in row] for y, row in enumerate(covers)
+    ]
+    pages = overlay(
+        glyph_from_mask(32, left_page, key("p"), key("k"), text_lines, scale=2),
+        glyph_from_mask(32, mirrored(left_page), key("p"), key("k"), text_lines, scale=2),
+    )
+    return overlay(covers, pages)
+
+
+def question_mark_2x(u, v):
+    dx, dy = u - 8, v - 6
+    ring = 1 <= dx * dx + dy * dy < 9 and (v < 6 or (u > 8 and v < 7))
+    stroke = segment_distance(u, v, 9.9, 6.8, 8.0, 9.0) <= 1.0
+    stem = 7 <= u < 9 and 8.5 <= v < 11
+    dot = 7 <= u < 9 and 12 <= v < 14
+    return ring or stroke or stem or dot
 
 
 def disabled_image(img, ink):
@@ -617,14 +729,16 @@ def ink_of(keys):
     return {GLYPH_KEYS.index(ch) for ch in keys}
 
 
-def moon_glyph():
+def moon_glyph(scale=1):
     def inside(x, y):
         return (x - 8) ** 2 + (y - 8) ** 2 <= 6.6**2 and (x - 11.2) ** 2 + (y - 5.6) ** 2 > 5.4**2
 
     def detail(x, y, c):
         return GLYPH_KEYS.index("h") if (x - 6.0) ** 2 + (y - 11.5) ** 2 > 4.6**2 and x < 6 else c
 
-    return glyph_from_mask(16, inside, GLYPH_KEYS.index("y"), GLYPH_KEYS.index("o"), detail)
+    return glyph_from_mask(
+        16 * scale, inside, GLYPH_KEYS.index("y"), GLYPH_KEYS.index("o"), detail, scale
+    )
 
 
 def help_glyph():
@@ -643,12 +757,29 @@ def help_glyph():
     return img
 
 
-def reset_glyph():
+def help_glyph_2x():
+    def inside(u, v):
+        return (u - 8) ** 2 + (v - 8) ** 2 <= 7.7**2
+
+    img = glyph_from_mask(32, inside, key("y"), key("o"), scale=2)
+    for y in range(32):
+        for x in range(32):
+            u, v = (x + 0.5) / 2, (y + 0.5) / 2
+            if question_mark_2x(u, v):
+                img[y][x] = key("r")
+            elif question_mark_2x(u - 1, v - 1):
+                img[y][x] = key("m")
+    return img
+
+
+def reset_glyph(scale=1):
     def inside(x, y):
         d1, d2 = x - y, x + y - 18
         return (abs(d1) <= 2.5 and abs(d2) <= 12.5) or (abs(d2) <= 2.5 and abs(d1) <= 12.5)
 
-    return glyph_from_mask(18, inside, GLYPH_KEYS.index("r"), GLYPH_KEYS.index("m"))
+    return glyph_from_mask(
+        18 * scale, inside, GLYPH_KEYS.index("r"), GLYPH_KEYS.index("m"), scale=scale
+    )
 
 
 def make_glyphs():
@@ -664,6 +795,19 @@ def make_glyphs():
         write_file(name, bmp_bytes(32, 16, 4, rows, GLYPH_PALETTE))
     rows = side_by_side(reset_glyph(), ink_of("m"))
     write_file("reset.bmp", bmp_bytes(36, 18, 4, rows, GLYPH_PALETTE))
+
+    glyphs_2x = [
+        ("glyph_new.bmp", new_glyph_2x(), "kl"),
+        ("glyph_back.bmp", back_glyph_2x(), "nm"),
+        ("glyph_gallery.bmp", gallery_glyph_2x(), "kn"),
+        ("glyph_help.bmp", help_glyph_2x(), "or"),
+        ("glyph_exit.bmp", moon_glyph(scale=2), "o"),
+    ]
+    for name, img, ink in glyphs_2x:
+        rows = side_by_side(img, ink_of(ink))
+        write_file(at2x(name), bmp_bytes(64, 32, 4, rows, GLYPH_PALETTE))
+    rows = side_by_side(reset_glyph(scale=2), ink_of("m"))
+    write_file(at2x("reset.bmp"), bmp_bytes(72, 36, 4, rows, GLYPH_PALETTE))
 
 
 # ---------------------------------------------------------------- sounds
@@ -777,7 +921,9 @@ def main():
     os.makedirs(OUT_DIR, exist_ok=True)
     make_tiles()
     make_backdrop()
+    make_backdrop(scale=2)
     make_strip()
+    make_strip(scale=2)
     make_glyphs()
     make_sounds()
     make_icon()

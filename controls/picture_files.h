@@ -1,0 +1,18 @@
+// Pictures for high-density screens: each window picture also exists drawn at
+// twice the size, in a file named as Qt names them ("azul1@2x.bmp"), read only
+// when a screen has more than one device pixel per logical pixel.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// True when some screen shows more than one device pixel per logical pixel.
+bool DoubleSizeWanted();
+
+// "azul1.bmp" gives "azul1@2x.bmp".
+QString DoubleSizeName(const QString& fileName);
+
+// The double-size picture of fileName, with device pixel ratio 2, when a screen
+// wants one and the file reads; otherwise a null image, and the caller keeps
+// the picture at its own size.
+QImage ReadDoubleSize(const QString& fileName);

@@ -1,0 +1,89 @@
+#include "board_accessible.h"
+
+#include "board_keyboard.h"
+#include "main_window.h"
+
+#include <QAccessibleWidget>
+#include <QFrame>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+// The property that holds a display's caption.
+constexpr char kCaption[] = "drupoCaption";
+
+// The board is one object to a screen reader, named by the cell under the
+// cursor; the cursor's frame is part of its look, not a child.
+class BoardAccessible final : public QAccessibleWidget {
+public:
+    explicit BoardAccessible(QWidget* board) : QAccessibleWidget(board, QAccessible::Canvas) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* keyboard = widget()->findChild<BoardKeyboard*>();
+        switch (t) {
+        case QAccessible::Name:
+            return keyboard ? keyboard->CellReport() : QStringLiteral("Board");
+        case QAccessible::Description:
+            return QStringLiteral("Board of %1 columns by %2 rows")
+                .arg(drupo::kColumns)
+                .arg(drupo::kRows);
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+};
+
+// A display: its caption and the number it shows. Its label tells of a new
+// number as any label does.
+class DisplayAccessible final : public QAccessibleWidget {
+public:
+    explicit DisplayAccessible(QLabel* display)
+        : QAccessibleWidget(display, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* display = static_cast<const QLabel*>(widget());
+        switch (t) {
+        case QAccessible::Name:
+            return display->property(kCaption).toString() + QStringLiteral(": ") + display->text();
+        case QAccessible::Value:
+            return display->text();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+QAccessibleInterface* Describe(const QString& className, QObject* object) {
+    if (className == QLatin1String("BoardWidget"))
+        return new BoardAccessible(static_cast<QWidget*>(object));
+    if (className == QLatin1String("QLabel") && object->property(kCaption).isValid())
+        return new DisplayAccessible(static_cast<QLabel*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void NameForAccessibility(TForm1& form) {
+    static bool factoryInstalled = false;
+    if (!factoryInstalled) {
+        QAccessible::installFactory(Describe);
+        factoryInstalled = true;
+    }
+
+    for (QToolButton* button : form.Panel1->findChildren<QToolButton*>())
+        button->setAccessibleName(button->toolTip());
+    const std::pair<QLabel*, QLabel*> displays[] = {{form.Panel4, form.Label1},
+                                                    {form.Panel5, form.Label2}};
+    for (const auto& [display, caption] : displays) {
+        display->setProperty(kCaption, caption->text());
+        // An interface made before the display had its caption would not show it.
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(display))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+    form.Image218->setAccessibleName(QStringLiteral("Palm islands"));
+}

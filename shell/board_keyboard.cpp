@@ -1,0 +1,155 @@
+#include "board_keyboard.h"
+
+#include "group_size.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWidget>
+
+#include <optional>
+
+// The cursor's frame, drawn over the board: black outside and white inside, so
+// that it shows on every tile and on the backdrop. It covers the whole board
+// and lets the mouse through.
+class CursorFrame final : public QWidget {
+public:
+    CursorFrame(BoardWidget* board, const BoardCursor& cursor)
+        : QWidget(board), board_(board), cursor_(cursor) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    QRect CellRect() const { return board_->CellRect(cursor_.Index()); }
+
+    // A band two pixels wide just inside rect.
+    static void Ring(QPainter& painter, const QRect& rect, const QColor& colour) {
+        QPainterPath ring;
+        ring.addRect(rect);
+        ring.addRect(rect.adjusted(2, 2, -2, -2));
+        painter.fillPath(ring, colour);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect cell = CellRect();
+        Ring(painter, cell, Qt::black);
+        Ring(painter, cell.adjusted(2, 2, -2, -2), Qt::white);
+    }
+
+private:
+    BoardWidget* board_;
+    const BoardCursor& cursor_;
+};
+
+namespace {
+
+const char* const kColourNames[drupo::kColourCount] = {"blue", "yellow", "green",
+                                                       "red",  "cyan",   "silver"};
+
+std::optional<BoardCursor::Move> CursorMove(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return BoardCursor::Move::Left;
+    case Qt::Key_Right:
+        return BoardCursor::Move::Right;
+    case Qt::Key_Up:
+        return BoardCursor::Move::Up;
+    case Qt::Key_Down:
+        return BoardCursor::Move::Down;
+    case Qt::Key_Home:
+        return BoardCursor::Move::RowStart;
+    case Qt::Key_End:
+        return BoardCursor::Move::RowEnd;
+    case Qt::Key_PageUp:
+        return BoardCursor::Move::ColumnTop;
+    case Qt::Key_PageDown:
+        return BoardCursor::Move::ColumnBottom;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+BoardKeyboard::BoardKeyboard(BoardWidget* board, const drupo::Game& game)
+    : QObject(board), board_(board), game_(game), frame_(new CursorFrame(board, cursor_)) {
+    board->setFocusPolicy(Qt::StrongFocus);
+    board->setFocus();
+    board->installEventFilter(this);
+}
+
+bool BoardKeyboard::FrameShown() const {
+    return frame_->isVisible();
+}
+
+QString BoardKeyboard::CellReport() const {
+    const drupo::CellPos cell = cursor_.Cell();
+    const QString where = QStringLiteral("column %1, row %2, ").arg(cell.column).arg(cell.row);
+    const int colour = game_.Current().at(cell.column, cell.row);
+    if (!game_.Cell(cursor_.Index()).visible || colour < 1 || colour > drupo::kColourCount)
+        return where + QStringLiteral("empty");
+    return where + QStringLiteral("%1, group of %2")
+                       .arg(QLatin1String(kColourNames[colour - 1]))
+                       .arg(drupo::GroupSize(game_.Current(), cell.column, cell.row));
+}
+
+void BoardKeyboard::AnnounceCell() {
+    const QString report = CellReport();
+    if (report == announced_)
+        return;
+    announced_ = report;
+    QAccessibleEvent event(board_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+bool BoardKeyboard::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != board_)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return KeyPressed(static_cast<const QKeyEvent&>(*event));
+    case QEvent::MouseButtonPress:
+        // A mouse player sees the board as it always was.
+        frame_->hide();
+        return false;
+    case QEvent::Resize:
+        frame_->setGeometry(board_->rect());
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool BoardKeyboard::KeyPressed(const QKeyEvent& key) {
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    if (const auto move = CursorMove(key.key())) {
+        const QRect was = frame_->CellRect();
+        cursor_.Go(*move);
+        ShowFrame();
+        frame_->update(was);
+        AnnounceCell();
+        return true;
+    }
+    const bool play =
+        key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (!play)
+        return false;
+    ShowFrame();
+    // Held down, the key plays once.
+    if (!key.isAutoRepeat() && game_.Cell(cursor_.Index()).visible) {
+        emit cellPlayed(cursor_.Index());
+        AnnounceCell();
+    }
+    return true;
+}
+
+void BoardKeyboard::ShowFrame() {
+    frame_->setGeometry(board_->rect());
+    frame_->show();
+    frame_->update(frame_->CellRect());
+}

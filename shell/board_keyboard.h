@@ -1,0 +1,49 @@
+// Play from the keyboard: the board takes the focus, the cursor keys move a
+// cursor over the cells, Space or Enter plays the cell under it. The cursor's
+// frame shows once a key has been used and hides when the mouse plays.
+#pragma once
+
+#include "board_cursor.h"
+#include "board_widget.h"
+#include "game.h"
+
+#include <QObject>
+#include <QString>
+
+class CursorFrame;
+class QKeyEvent;
+
+class BoardKeyboard final : public QObject {
+    Q_OBJECT
+
+public:
+    // Becomes a child of board.
+    BoardKeyboard(BoardWidget* board, const drupo::Game& game);
+
+    const BoardCursor& Cursor() const { return cursor_; }
+    bool FrameShown() const;
+
+    // What the cell under the cursor holds, in words: "column 3, row 7, blue,
+    // group of 5", or "column 3, row 7, empty".
+    QString CellReport() const;
+    // Tells assistive technology of the cell under the cursor when what it
+    // holds has changed since last told.
+    void AnnounceCell();
+
+signals:
+    // Space or Enter on a cell that shows a tile: the click a mouse would make.
+    void cellPlayed(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool KeyPressed(const QKeyEvent& key);
+    void ShowFrame();
+
+    BoardWidget* board_;
+    const drupo::Game& game_;
+    BoardCursor cursor_;
+    CursorFrame* frame_;
+    QString announced_;
+};

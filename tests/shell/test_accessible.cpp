@@ -1,0 +1,200 @@
+// What a screen reader learns of the main window: the names of its controls,
+// the displays with their values, the board as the cell under the cursor, and
+// the events that tell of a change.
+#include "keyboard_fixture.h"
+
+#include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+
+const std::vector<std::string> kBoard = {
+    "112233441122334411",
+    "123412341234123412",
+    "112233441122334455",
+};
+
+QString Name(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+// The events sent while a test runs, with the name each object had then.
+struct Heard {
+    QObject* object;
+    QAccessible::Event type;
+    QString name;
+};
+std::vector<Heard> heard;
+
+void Hear(QAccessibleEvent* event) {
+    heard.push_back({event->object(), event->type(), Name(event->object())});
+}
+
+} // namespace
+
+class TestAccessible : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void controlsAreNamed_data();
+    void controlsAreNamed();
+    void boardReportsTheCellUnderTheCursor_data();
+    void boardReportsTheCellUnderTheCursor();
+    void changesAreAnnounced();
+
+private:
+    std::vector<Heard> HeardFrom(QObject* object) const;
+
+    KeyboardFixture f_;
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+void TestAccessible::initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // As when a screen reader listens: only then are changes told.
+    QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
+    QVERIFY(platform && platform->accessibility());
+    platform->accessibility()->setActive(true);
+    const QString error = f_.Prepare();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void TestAccessible::init() {
+    heard.clear();
+    previous_ = QAccessible::installUpdateHandler(Hear);
+}
+
+void TestAccessible::cleanup() {
+    QAccessible::installUpdateHandler(previous_);
+    f_.form.reset();
+}
+
+std::vector<Heard> TestAccessible::HeardFrom(QObject* object) const {
+    std::vector<Heard> from;
+    for (const Heard& h : heard)
+        if (h.object == object && h.type == QAccessible::NameChanged)
+            from.push_back(h);
+    return from;
+}
+
+void TestAccessible::controlsAreNamed_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("New game") << "SpeedButton1"
+                              << "New game";
+    QTest::newRow("Back") << "SpeedButton5"
+                          << "Back";
+    QTest::newRow("Gallery") << "SpeedButton3"
+                             << "Gallery";
+    QTest::newRow("Help") << "SpeedButton6"
+                          << "Help";
+    QTest::newRow("Exit") << "SpeedButton4"
+                          << "Exit";
+    QTest::newRow("tiles left") << "Panel4"
+                                << "Tiles left: 216";
+    QTest::newRow("score") << "Panel5"
+                           << "Score: 0";
+    QTest::newRow("level box") << "RadioGroup1"
+                               << "Level";
+    QTest::newRow("4 colours") << "level4"
+                               << "4 colors";
+    QTest::newRow("5 colours") << "level5"
+                               << "5 colors";
+    QTest::newRow("6 colours") << "level6"
+                               << "6 colors";
+    QTest::newRow("Mute") << "CheckBox1"
+                          << "Mute";
+    // The first deal is of one colour only.
+    QTest::newRow("board") << "Image217"
+                           << "column 1, row 1, blue, group of 216";
+}
+
+void TestAccessible::controlsAreNamed() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    f_.CreateForm();
+    TForm1& form = *f_.form;
+    const std::map<QString, QObject*> controls = {
+        {"SpeedButton1", form.SpeedButton1},
+        {"SpeedButton5", form.SpeedButton5},
+        {"SpeedButton3", form.SpeedButton3},
+        {"SpeedButton6", form.SpeedButton6},
+        {"SpeedButton4", form.SpeedButton4},
+        {"Panel4", form.Panel4},
+        {"Panel5", form.Panel5},
+        {"RadioGroup1", form.RadioGroup1},
+        {"level4", f_.LevelItem(4)},
+        {"level5", f_.LevelItem(5)},
+        {"level6", f_.LevelItem(6)},
+        {"CheckBox1", form.CheckBox1},
+        {"Image217", form.Image217},
+    };
+    QCOMPARE(Name(controls.at(control)), name);
+}
+
+void TestAccessible::boardReportsTheCellUnderTheCursor_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("start, above the tiles") << ""
+                                            << "column 1, row 1, empty";
+    QTest::newRow("a group") << "PgDown"
+                             << "column 1, row 12, blue, group of 5";
+    QTest::newRow("a lone tile") << "PgDown Up Right Right"
+                                 << "column 3, row 11, green, group of 1";
+    QTest::newRow("the bottom right") << "End PgDown"
+                                      << "column 18, row 12, cyan, group of 2";
+    // The 1s go, column 1 empties and the columns close up.
+    QTest::newRow("after a move") << "PgDown Space"
+                                  << "column 1, row 12, yellow, group of 3";
+    QTest::newRow("after Back") << "PgDown Space Ctrl+Z"
+                                << "column 1, row 12, blue, group of 5";
+}
+
+void TestAccessible::boardReportsTheCellUnderTheCursor() {
+    QFETCH(QString, keys);
+    QFETCH(QString, report);
+    f_.CreateForm();
+    f_.form->Game().DealBoard(ScriptedBoard(kBoard));
+    KeyboardFixture::Type(keys);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(f_.form->Image217);
+    QVERIFY(board);
+    QCOMPARE(board->text(QAccessible::Name), report);
+    QVERIFY(board->state().focusable);
+    QVERIFY(board->state().focused);
+}
+
+void TestAccessible::changesAreAnnounced() {
+    f_.CreateForm();
+    f_.form->Game().DealBoard(ScriptedBoard(kBoard));
+    heard.clear();
+    QObject* board = f_.form->Image217;
+
+    // Every move of the cursor is told; a key that cannot move it tells nothing new.
+    KeyboardFixture::Type("Right Left Left Up PgDown");
+    std::vector<QString> names;
+    for (const Heard& h : HeardFrom(board))
+        names.push_back(h.name);
+    QCOMPARE(names, (std::vector<QString>{"column 2, row 1, empty", "column 1, row 1, empty",
+                                          "column 1, row 12, blue, group of 5"}));
+
+    // A move changes the cell under the cursor and both displays.
+    heard.clear();
+    KeyboardFixture::Type("Space");
+    QCOMPARE(HeardFrom(board).size(), std::size_t(1));
+    QCOMPARE(HeardFrom(board).back().name, QStringLiteral("column 1, row 12, yellow, group of 3"));
+    QVERIFY(!HeardFrom(f_.form->Panel4).empty());
+    QCOMPARE(HeardFrom(f_.form->Panel4).back().name, QStringLiteral("Tiles left: 49"));
+    QVERIFY(!HeardFrom(f_.form->Panel5).empty());
+    QCOMPARE(HeardFrom(f_.form->Panel5).back().name,
+             "Score: " + QLocale().toString(f_.form->Game().Current().Score));
+}
+
+QTEST_MAIN(TestAccessible)
+#include "test_accessible.moc"
