@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string>
@@ -20,8 +21,6 @@ namespace drupo {
 
 namespace {
 
-constexpr int kLevels = kLastLevel - kFirstLevel + 1;
-constexpr int kEntries = kLevels * kRanks;
 constexpr std::size_t kMaxNumberText = 32;
 constexpr int kSignificantDigits = 15;
 
@@ -140,7 +139,7 @@ QByteArray DateField(double date) {
 }
 
 QByteArray RecordLine(const TRecEntry& entry) {
-    const QString name = StoredName(entry.Name);
+    const QString name = StoredName(WithoutControlCharacters(entry.Name));
     const auto nameChars = static_cast<int>(name.toUcs4().size());
     QByteArray line(kNameLength - nameChars, ' ');
     line += name.toUtf8();
@@ -154,33 +153,12 @@ QByteArray RecordLine(const TRecEntry& entry) {
     return line;
 }
 
-QString GravaArqRec(const BestPlayers& players, const QString& path) {
-    QSaveFile file(path);
-    const auto failure = [&] {
-        return QStringLiteral("Unable to write to %1: %2")
-            .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), file.errorString());
-    };
-    // Unbuffered, so that a write the disk takes only in part shows here:
-    // a buffered QSaveFile would commit the short file without complaint.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure();
-
+QByteArray FormatRecords(const BestPlayers& players) {
     QByteArray content;
     for (int level = kFirstLevel; level <= kLastLevel; ++level)
         for (int rank = 1; rank <= kRanks; ++rank)
             content += RecordLine(players.Recs(level, rank));
-
-    // An uncommitted QSaveFile discards its temporary file, so an early
-    // return leaves the previous file as it was.
-    for (qsizetype done = 0; done < content.size();) {
-        const qint64 written = file.write(content.constData() + done, content.size() - done);
-        if (written <= 0)
-            return failure();
-        done += written;
-    }
-    if (!file.commit())
-        return failure();
-    return {};
+    return content;
 }
 
 // ---- Reading ---------------------------------------------------------------
@@ -189,7 +167,7 @@ namespace {
 
 // The file's characters: valid UTF-8 sequences are decoded, and any byte that
 // does not start one is taken as a Latin-1 character.
-std::u32string DecodeLeniently(const QByteArray& bytes) {
+std::u32string DecodeLeniently(QByteArrayView bytes) {
     std::u32string text;
     text.reserve(static_cast<std::size_t>(bytes.size()));
     const auto n = static_cast<std::size_t>(bytes.size());
@@ -442,30 +420,103 @@ private:
 
 } // namespace
 
-void LeArqRec(BestPlayers& players, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        players.EmptyAll();
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    const bool readFailed = file.error() != QFileDevice::NoError;
-    file.close();
-    if (readFailed) {
-        players.EmptyAll();
-        return;
-    }
-
+std::optional<BestPlayers> ParseRecords(QByteArrayView bytes) {
     RecordsReader reader(DecodeLeniently(bytes));
-    std::array<TRecEntry, kEntries> read{};
-    for (TRecEntry& entry : read) {
-        if (!reader.ReadEntry(entry)) {
-            players.EmptyAll();
-            return;
+    BestPlayers players;
+    for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+        for (int rank = 1; rank <= kRanks; ++rank) {
+            if (!reader.ReadEntry(players.Recs(level, rank)))
+                return std::nullopt;
         }
     }
-    for (int i = 0; i < kEntries; ++i)
-        players.Recs(kFirstLevel + i / kRanks, i % kRanks + 1) = read[i];
+    return players;
+}
+
+// ---- The file --------------------------------------------------------------
+
+namespace {
+
+// The file's bytes, or nothing when it cannot be opened or read, or is larger
+// than a records file can be.
+std::optional<QByteArray> ReadBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.read(kMaxRecordsFileSize + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxRecordsFileSize)
+        return std::nullopt;
+    return bytes;
+}
+
+// Moves the unreadable file at `path` to `path` + ".bad", replacing an older
+// one there. Returns an empty string on success, otherwise a message for the
+// error box.
+QString KeepAside(const QString& path) {
+    const QString kept = path + QStringLiteral(".bad");
+    QFile::remove(kept);
+    QFile file(path);
+    if (!file.rename(kept)) {
+        return QStringLiteral("Unable to keep %1 aside as %2: %3")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(kept),
+                 file.errorString());
+    }
+    std::fprintf(stderr, "Drupo: %s could not be read; it is kept as %s\n",
+                 qUtf8Printable(QDir::toNativeSeparators(path)),
+                 qUtf8Printable(QDir::toNativeSeparators(kept)));
+    return {};
+}
+
+} // namespace
+
+void LeArqRec(BestPlayers& players, const QString& path) {
+    players.UnreadRecordsFile.clear();
+    const std::optional<QByteArray> bytes = ReadBytes(path);
+    const std::optional<BestPlayers> read = bytes ? ParseRecords(*bytes) : std::nullopt;
+    if (!read) {
+        players.EmptyAll();
+        // A missing file is the first run, and holds nothing to keep.
+        if (QFileInfo::exists(path))
+            players.UnreadRecordsFile = QFileInfo(path).absoluteFilePath();
+        return;
+    }
+    for (int level = kFirstLevel; level <= kLastLevel; ++level)
+        for (int rank = 1; rank <= kRanks; ++rank)
+            players.Recs(level, rank) = read->Recs(level, rank);
+}
+
+QString GravaArqRec(const BestPlayers& players, const QString& path) {
+    QSaveFile file(path);
+    const auto failure = [&] {
+        return QStringLiteral("Unable to write to %1: %2")
+            .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), file.errorString());
+    };
+    // Unbuffered, so that a write the disk takes only in part shows here:
+    // a buffered QSaveFile would commit the short file without complaint.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failure();
+
+    // An uncommitted QSaveFile discards its temporary file, so an early
+    // return leaves the previous file as it was.
+    const QByteArray content = FormatRecords(players);
+    for (qsizetype done = 0; done < content.size();) {
+        const qint64 written = file.write(content.constData() + done, content.size() - done);
+        if (written <= 0)
+            return failure();
+        done += written;
+    }
+
+    // Only once the new file is written in full: should that fail, the
+    // unreadable file stays where it is for the next write.
+    const QString target = QFileInfo(path).absoluteFilePath();
+    if (!players.UnreadRecordsFile.isEmpty() && players.UnreadRecordsFile == target) {
+        const QString error = KeepAside(target);
+        if (!error.isEmpty())
+            return error;
+        players.UnreadRecordsFile.clear();
+    }
+    if (!file.commit())
+        return failure();
+    return {};
 }
 
 } // namespace drupo

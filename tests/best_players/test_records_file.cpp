@@ -196,8 +196,8 @@ TEST(RecordsFile, WrittenTablesReadBackTheSame) {
     ASSERT_TRUE(QFile::exists(dir.filePath(kRecordsFileName)));
 
     BestPlayers expected = written;
-    expected.Recs(4, 3).Name = "Bob";                  // blanks at the ends are lost
-    expected.Recs(4, 3).Date = 36221.1234567890;       // 15 significant digits
+    expected.Recs(4, 3).Name = "Bob";            // blanks at the ends are lost
+    expected.Recs(4, 3).Date = 36221.1234567890; // 15 significant digits
     expected.Recs(5, 1).Name = "Ann  Lee";
     EXPECT_EQ(AllEntries(read), AllEntries(expected)); // empty entries included
 }
