@@ -118,20 +118,30 @@ ProfileFile::ProfileFile(QString path) : path_(std::move(path)) {
         unreadable_ = true;
         return;
     }
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    const QByteArray data = file.read(kMaxProfileFileSize + 1);
+    if (file.error() != QFileDevice::NoError || data.size() > kMaxProfileFileSize) {
         unreadable_ = true;
         return;
     }
+    Parse(data);
+}
+
+ProfileFile ProfileFile::FromBytes(QByteArrayView bytes) {
+    ProfileFile file;
+    file.Parse(bytes);
+    return file;
+}
+
+void ProfileFile::Parse(QByteArrayView data) {
     if (data.startsWith(kBom)) {
         hasBom_ = true;
-        data.remove(0, kBom.size());
+        data = data.sliced(kBom.size());
     }
     // The first line's end is the file's, also when the file is that one line.
     const qsizetype firstBreak = data.indexOf('\n');
-    if ((firstBreak < 0 ? data : data.left(firstBreak)).endsWith('\r'))
+    if ((firstBreak < 0 ? data : data.first(firstBreak)).endsWith('\r'))
         lineEnd_ = "\r\n";
-    lines_ = data.split('\n');
+    lines_ = data.toByteArray().split('\n');
     if (lines_.last().isEmpty())
         lines_.removeLast();
     // Only the line end written back is taken off: in a file of LF line ends a
@@ -212,17 +222,24 @@ void ProfileFile::WriteInteger(const QString& section, const QString& key, int v
     WriteString(section, key, QString::number(value));
 }
 
-bool ProfileFile::Save() {
-    if (unreadable_)
-        return false;
-    const QString folder = QFileInfo(path_).absolutePath();
-    if (!QDir().mkpath(folder))
-        return false;
+QByteArray ProfileFile::ToBytes() const {
     QByteArray data;
     if (hasBom_)
         data += kBom;
     for (const QByteArray& line : lines_)
         data += line + lineEnd_;
+    return data;
+}
+
+bool ProfileFile::Save() {
+    if (unreadable_)
+        return false;
+    if (path_.isEmpty())
+        return false;
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    const QByteArray data = ToBytes();
     // Unbuffered, so that a short write (a full disk) shows here: a buffered
     // one is flushed inside commit(), which then renames a truncated file.
     QSaveFile file(path_);
