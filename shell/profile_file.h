@@ -58,7 +58,18 @@ private:
     qsizetype FindKey(Range range, const QString& key) const;
 
     QString path_;
-    QList<QByteArray> lines_; // without their line ends
+    // A line as the file holds it, without its line end, and what it says:
+    // read once, as every lookup goes through all of them.
+    struct Line {
+        enum class Kind { Other, Section, Key };
+        QByteArray bytes;
+        Kind kind = Kind::Other;
+        QString name;  // the section's or the key's
+        QString value; // the key's
+    };
+    static Line MakeLine(QByteArray bytes);
+
+    QList<Line> lines_;
     QByteArray lineEnd_ = "\n";
     bool hasBom_ = false;
     bool unreadable_ = false;
