@@ -592,9 +592,12 @@ QString GravaArqRec(const BestPlayers& players, const QString& path) {
     // unreadable file stays where it is for the next write.
     const QString target = QFileInfo(path).absoluteFilePath();
     if (!players.UnreadRecordsFile.isEmpty() && players.UnreadRecordsFile == target) {
-        const QString error = KeepAside(target);
-        if (!error.isEmpty())
-            return error;
+        // Gone since it was read, it leaves nothing to keep.
+        if (QFileInfo::exists(target)) {
+            const QString error = KeepAside(target);
+            if (!error.isEmpty())
+                return error;
+        }
         players.UnreadRecordsFile.clear();
     }
     if (!file.commit())

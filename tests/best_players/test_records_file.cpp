@@ -533,5 +533,18 @@ TEST(RecordsFile, UnreadableFileIsKeptAsideOnlyByTheWriteThatReplacesIt) {
     EXPECT_EQ(ReadBytes(path).left(kEmptyLine.size()), RecordLine(players.Recs(4, 1)));
 }
 
+TEST(RecordsFile, UnreadableFileRemovedSinceTheReadLeavesNothingToKeep) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DRUPO.REC");
+    WriteBytes(path, WithLine(2, "                 Ann 1 $ 1.5\r"));
+    BestPlayers players;
+    LeArqRec(players, path);
+    ASSERT_TRUE(QFile::remove(path));
+
+    EXPECT_EQ(GravaArqRec(players, path), QString());
+    EXPECT_EQ(ReadBytes(path), kEmptyLine.repeated(45));
+    EXPECT_FALSE(QFile::exists(path + ".bad"));
+}
+
 } // namespace
 } // namespace drupo
