@@ -101,6 +101,14 @@ TEST(RecordLine, ControlCharactersInANameAreWrittenAsBlanks) {
                   QByteArray(c.field) + " 1 2  0.00000000000000E+0000\r\n")
             << c.field;
     }
+    // Exactly the characters that a name entering the game loses, no others.
+    for (char16_t u = 0; u < 0x300; ++u) {
+        const QString name = QStringLiteral("A") + QChar(u);
+        EXPECT_EQ(RecordLine({name, 1, 2, 0.0}), QByteArray(18, ' ') +
+                                                     WithoutControlCharacters(name).toUtf8() +
+                                                     " 1 2  0.00000000000000E+0000\r\n")
+            << int(u);
+    }
 }
 
 TEST(DateField, RoundsOnTheSixteenthDigitOfTheExactValue) {
