@@ -89,21 +89,24 @@ QList<QByteArray> KeptLines(QByteArray bytes, const std::vector<Write>& writes) 
 }
 
 // Section and key names that the file itself holds, read roughly: enough to
-// probe that unwritten entries read the same after saving.
+// probe that unwritten entries read the same after saving. The first few keys
+// are enough; every key would make each input's checks quadratic in its lines.
 std::vector<std::pair<QString, QString>> Probes(const QByteArray& bytes) {
+    constexpr std::size_t kFileProbes = 32;
     std::vector<std::pair<QString, QString>> probes;
     for (const char* section : kSections) {
         for (const char* key : kKeys)
             probes.emplace_back(section, key);
     }
     QString section;
+    std::size_t found = 0;
     for (const QByteArray& raw : bytes.split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
         const qsizetype close = line.indexOf(u']');
         const qsizetype equals = line.indexOf(u'=');
         if (line.startsWith(u'[') && close > 0)
             section = line.mid(1, close - 1).trimmed();
-        else if (equals > 0)
+        else if (equals > 0 && ++found <= kFileProbes)
             probes.emplace_back(section, line.left(equals).trimmed());
     }
     return probes;
