@@ -45,6 +45,11 @@ public:
     int GalleryPos = kNoEntry;
     QString PlayerName; // any length
 
+    // The records file last read, by its absolute path, when it was there but
+    // could not be read as a whole: it is kept aside before the tables are
+    // first written over it. Mutable, as keeping it aside changes no table.
+    mutable QString UnreadRecordsFile;
+
 private:
     static std::size_t Index(int level, int rank);
 

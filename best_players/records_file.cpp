@@ -7,46 +7,56 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 namespace drupo {
 
 namespace {
 
-constexpr int kLevels = kLastLevel - kFirstLevel + 1;
-constexpr int kEntries = kLevels * kRanks;
 constexpr std::size_t kMaxNumberText = 32;
 constexpr int kSignificantDigits = 15;
+constexpr int kRecordsFileLines = (kLastLevel - kFirstLevel + 1) * kRanks;
 
 // ---- Writing ---------------------------------------------------------------
 
 // A non-negative integer in base 10^9, least significant limb first: just
-// enough arithmetic to print a double's exact decimal expansion.
+// enough arithmetic to print a double's exact decimal expansion. The limbs
+// live in the object, so that writing a date allocates nothing: the largest
+// value held, under 2^53 * 5^1074 for the smallest doubles, has 767 digits.
 class BigDecimal {
 public:
+    static constexpr std::size_t kMaxLimbs = 90;
+    static constexpr std::size_t kMaxDigits = kMaxLimbs * 9;
+
     explicit BigDecimal(std::uint64_t value) {
         do {
-            limbs_.push_back(static_cast<std::uint32_t>(value % kBase));
+            limbs_[size_++] = static_cast<std::uint32_t>(value % kBase);
             value /= kBase;
         } while (value != 0);
     }
 
     void Multiply(std::uint32_t factor) {
         std::uint64_t carry = 0;
-        for (std::uint32_t& limb : limbs_) {
-            const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-            limb = static_cast<std::uint32_t>(product % kBase);
+        for (std::size_t i = 0; i < size_; ++i) {
+            const std::uint64_t product = std::uint64_t{limbs_[i]} * factor + carry;
+            limbs_[i] = static_cast<std::uint32_t>(product % kBase);
             carry = product / kBase;
         }
         while (carry != 0) {
-            limbs_.push_back(static_cast<std::uint32_t>(carry % kBase));
+            assert(size_ < kMaxLimbs);
+            limbs_[size_++] = static_cast<std::uint32_t>(carry % kBase);
             carry /= kBase;
         }
     }
@@ -59,62 +69,73 @@ public:
             Multiply(base);
     }
 
-    std::string Digits() const {
-        std::string text = std::to_string(limbs_.back());
-        for (auto it = limbs_.rbegin() + 1; it != limbs_.rend(); ++it) {
-            const std::string limb = std::to_string(*it);
-            text.append(9 - limb.size(), '0');
-            text += limb;
+    // Writes the digits, without leading zeros, to `out` (room for
+    // kMaxDigits) and returns how many there are.
+    std::size_t Digits(char* out) const {
+        char* end = std::to_chars(out, out + 9, limbs_[size_ - 1]).ptr;
+        for (std::size_t i = size_ - 1; i-- > 0; end += 9) {
+            std::uint32_t limb = limbs_[i];
+            for (int k = 8; k >= 0; --k, limb /= 10)
+                end[k] = static_cast<char>('0' + limb % 10);
         }
-        return text;
+        return static_cast<std::size_t>(end - out);
     }
 
 private:
     static constexpr std::uint64_t kBase = 1'000'000'000;
-    std::vector<std::uint32_t> limbs_;
+    std::array<std::uint32_t, kMaxLimbs> limbs_{};
+    std::size_t size_ = 0;
 };
 
+using ExactDigitsBuffer = std::array<char, BigDecimal::kMaxDigits>;
+
 // The exact decimal digits of a finite positive double, without leading
-// zeros, and the decimal exponent of the first of them.
-std::string ExactDigits(double value, int& exponent10) {
+// zeros, into `digits`; returns how many, and the decimal exponent of the
+// first of them.
+std::size_t ExactDigits(double value, ExactDigitsBuffer& digits, int& exponent10) {
     int exponent2 = 0;
     const double fraction = std::frexp(value, &exponent2);
     auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
     exponent2 -= 53;
-    while ((mantissa & 1) == 0) {
-        mantissa >>= 1;
-        ++exponent2;
-    }
+    const int zeros = std::countr_zero(mantissa);
+    mantissa >>= zeros;
+    exponent2 += zeros;
     BigDecimal number(mantissa);
     if (exponent2 >= 0) {
         number.MultiplyByPower(2, exponent2, 1u << 29, 29);
-        const std::string digits = number.Digits();
-        exponent10 = static_cast<int>(digits.size()) - 1;
-        return digits;
+        const std::size_t count = number.Digits(digits.data());
+        exponent10 = static_cast<int>(count) - 1;
+        return count;
     }
     // mantissa * 2^-k == mantissa * 5^k / 10^k
     const int k = -exponent2;
     number.MultiplyByPower(5, k, 1'220'703'125u, 13);
-    const std::string digits = number.Digits();
-    exponent10 = static_cast<int>(digits.size()) - 1 - k;
-    return digits;
+    const std::size_t count = number.Digits(digits.data());
+    exponent10 = static_cast<int>(count) - 1 - k;
+    return count;
 }
 
-} // namespace
+void AppendNumber(QByteArray& out, std::int32_t number) {
+    std::array<char, 12> text{};
+    const char* end = std::to_chars(text.data(), text.data() + text.size(), number).ptr;
+    out.append(text.data(), end - text.data());
+}
 
-QByteArray DateField(double date) {
+void AppendDateField(QByteArray& out, double date) {
     // The clock never gives a non-finite date; writing the empty date keeps
     // the file readable should one ever reach here.
     if (!std::isfinite(date))
         date = -1.0;
 
-    std::string digits(kSignificantDigits, '0');
+    std::array<char, kSignificantDigits> digits{};
+    digits.fill('0');
     int exponent10 = 0;
     if (date != 0.0) {
-        const std::string exact = ExactDigits(std::fabs(date), exponent10);
-        digits = exact.substr(0, kSignificantDigits);
-        digits.append(kSignificantDigits - digits.size(), '0');
-        if (exact.size() > kSignificantDigits && exact[kSignificantDigits] >= '5') {
+        ExactDigitsBuffer exact{};
+        const std::size_t count = ExactDigits(std::fabs(date), exact, exponent10);
+        std::copy_n(exact.begin(), std::min<std::size_t>(count, kSignificantDigits),
+                    digits.begin());
+        if (count > kSignificantDigits && exact[kSignificantDigits] >= '5') {
             int i = kSignificantDigits - 1;
             for (; i >= 0 && digits[i] == '9'; --i)
                 digits[i] = '0';
@@ -127,60 +148,84 @@ QByteArray DateField(double date) {
         }
     }
 
+    // Sign position, d.dddddddddddddd, "E", exponent sign, four digits.
+    std::array<char, 23> field{};
+    field[0] = date < 0.0 ? '-' : ' ';
+    field[1] = digits[0];
+    field[2] = '.';
+    std::copy(digits.begin() + 1, digits.end(), field.begin() + 3);
+    field[17] = 'E';
+    field[18] = exponent10 < 0 ? '-' : '+';
+    int exponent = std::abs(exponent10); // at most 324
+    for (int k = 22; k >= 19; --k, exponent /= 10)
+        field[k] = static_cast<char>('0' + exponent % 10);
+    out.append(field.data(), field.size());
+}
+
+bool IsControlCharacter(char16_t u) {
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F);
+}
+
+// The name field: the name's first kNameLength characters (as StoredName
+// takes them) right-aligned in kNameLength, each control character a blank
+// (as WithoutControlCharacters makes it).
+void AppendNameField(QByteArray& out, const QString& name) {
+    qsizetype units = 0;
+    int chars = 0;
+    bool ascii = true;
+    for (; chars < kNameLength && units < name.size(); ++chars) {
+        const bool pair = name[units].isHighSurrogate() && units + 1 < name.size() &&
+                          name[units + 1].isLowSurrogate();
+        ascii = ascii && name[units].unicode() < 0x80;
+        units += pair ? 2 : 1;
+    }
+    out.append(kNameLength - chars, ' ');
+    const QStringView stored = QStringView(name).first(units);
+    if (ascii) {
+        for (const QChar c : stored)
+            out += IsControlCharacter(c.unicode()) ? ' ' : static_cast<char>(c.unicode());
+        return;
+    }
+    // The rare name beyond ASCII is blanked as a copy, then encoded.
+    QString blanked = stored.toString();
+    if (std::any_of(stored.begin(), stored.end(),
+                    [](QChar c) { return IsControlCharacter(c.unicode()); }))
+        blanked = WithoutControlCharacters(blanked);
+    out += blanked.toUtf8();
+}
+
+void AppendRecordLine(QByteArray& out, const TRecEntry& entry) {
+    AppendNameField(out, entry.Name);
+    out += ' ';
+    AppendNumber(out, entry.Score);
+    out += ' ';
+    AppendNumber(out, entry.Left);
+    out += ' ';
+    AppendDateField(out, entry.Date);
+    out += "\r\n";
+}
+
+} // namespace
+
+QByteArray DateField(double date) {
     QByteArray field;
-    field.reserve(23);
-    field += (date < 0.0) ? '-' : ' ';
-    field += digits[0];
-    field += '.';
-    field += QByteArray::fromStdString(digits.substr(1));
-    field += 'E';
-    field += exponent10 < 0 ? '-' : '+';
-    field += QByteArray::number(std::abs(exponent10)).rightJustified(4, '0');
+    AppendDateField(field, date);
     return field;
 }
 
 QByteArray RecordLine(const TRecEntry& entry) {
-    const QString name = StoredName(entry.Name);
-    const auto nameChars = static_cast<int>(name.toUcs4().size());
-    QByteArray line(kNameLength - nameChars, ' ');
-    line += name.toUtf8();
-    line += ' ';
-    line += QByteArray::number(entry.Score);
-    line += ' ';
-    line += QByteArray::number(entry.Left);
-    line += ' ';
-    line += DateField(entry.Date);
-    line += "\r\n";
+    QByteArray line;
+    AppendRecordLine(line, entry);
     return line;
 }
 
-QString GravaArqRec(const BestPlayers& players, const QString& path) {
-    QSaveFile file(path);
-    const auto failure = [&] {
-        return QStringLiteral("Unable to write to %1: %2")
-            .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), file.errorString());
-    };
-    // Unbuffered, so that a write the disk takes only in part shows here:
-    // a buffered QSaveFile would commit the short file without complaint.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure();
-
+QByteArray FormatRecords(const BestPlayers& players) {
     QByteArray content;
+    content.reserve(kRecordsFileLines * 64);
     for (int level = kFirstLevel; level <= kLastLevel; ++level)
         for (int rank = 1; rank <= kRanks; ++rank)
-            content += RecordLine(players.Recs(level, rank));
-
-    // An uncommitted QSaveFile discards its temporary file, so an early
-    // return leaves the previous file as it was.
-    for (qsizetype done = 0; done < content.size();) {
-        const qint64 written = file.write(content.constData() + done, content.size() - done);
-        if (written <= 0)
-            return failure();
-        done += written;
-    }
-    if (!file.commit())
-        return failure();
-    return {};
+            AppendRecordLine(content, players.Recs(level, rank));
+    return content;
 }
 
 // ---- Reading ---------------------------------------------------------------
@@ -189,13 +234,24 @@ namespace {
 
 // The file's characters: valid UTF-8 sequences are decoded, and any byte that
 // does not start one is taken as a Latin-1 character.
-std::u32string DecodeLeniently(const QByteArray& bytes) {
-    std::u32string text;
-    text.reserve(static_cast<std::size_t>(bytes.size()));
+std::u32string DecodeLeniently(QByteArrayView bytes) {
     const auto n = static_cast<std::size_t>(bytes.size());
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const auto* byte = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::u32string text(n, U'\0');
+    std::size_t out = 0;
     for (std::size_t i = 0; i < n;) {
-        const unsigned char lead = byte(i);
+        // Eight ASCII bytes at a time: most of a records file is ASCII.
+        std::uint64_t eight = 0;
+        if (n - i >= sizeof eight) {
+            std::memcpy(&eight, byte + i, sizeof eight);
+            if ((eight & 0x8080'8080'8080'8080u) == 0) {
+                for (std::size_t k = 0; k < sizeof eight; ++k)
+                    text[out++] = byte[i + k];
+                i += sizeof eight;
+                continue;
+            }
+        }
+        const unsigned char lead = byte[i];
         std::size_t length = 0;
         char32_t code = 0;
         char32_t least = 0;
@@ -217,18 +273,19 @@ std::u32string DecodeLeniently(const QByteArray& bytes) {
         }
         bool valid = length > 0 && i + length <= n;
         for (std::size_t k = 1; valid && k < length; ++k) {
-            valid = (byte(i + k) & 0xC0) == 0x80;
-            code = (code << 6) | (byte(i + k) & 0x3F);
+            valid = (byte[i + k] & 0xC0) == 0x80;
+            code = (code << 6) | (byte[i + k] & 0x3F);
         }
         valid = valid && code >= least && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
         if (valid) {
-            text += code;
+            text[out++] = code;
             i += length;
         } else {
-            text += char32_t{lead};
+            text[out++] = char32_t{lead};
             ++i;
         }
     }
+    text.resize(out);
     return text;
 }
 
@@ -249,7 +306,7 @@ int HexValue(char32_t c) {
     return -1;
 }
 
-std::optional<std::int32_t> ParseInteger(const std::u32string& text) {
+std::optional<std::int32_t> ParseInteger(std::u32string_view text) {
     constexpr std::int64_t kLimit = 2147483647;
     if (text.size() >= 2 && text[0] == '$') {
         std::uint64_t value = 0;
@@ -280,7 +337,7 @@ std::optional<std::int32_t> ParseInteger(const std::u32string& text) {
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-std::optional<double> ParseDate(const std::u32string& text) {
+std::optional<double> ParseDate(std::u32string_view text) {
     // Syntax: [sign] digits ["." digits] [("E"|"e") [sign] digits], all ASCII.
     std::size_t i = 0;
     const auto digitsFrom = [&](std::size_t& at) {
@@ -312,13 +369,14 @@ std::optional<double> ParseDate(const std::u32string& text) {
         return std::nullopt;
 
     // All characters are now ASCII; std::from_chars takes no "+" sign.
-    std::string ascii(text.begin(), text.end());
+    std::array<char, kMaxNumberText> ascii{};
+    std::copy(text.begin(), text.end(), ascii.begin());
+    const char* const asciiEnd = ascii.data() + text.size();
     const bool negative = ascii[0] == '-';
     const std::size_t skip = (ascii[0] == '+' || ascii[0] == '-') ? 1 : 0;
     double value = 0.0;
-    const auto [end, error] =
-        std::from_chars(ascii.data() + skip, ascii.data() + ascii.size(), value);
-    if (error == std::errc{} && end == ascii.data() + ascii.size())
+    const auto [end, error] = std::from_chars(ascii.data() + skip, asciiEnd, value);
+    if (error == std::errc{} && end == asciiEnd)
         return negative ? -value : value;
     if (error != std::errc::result_out_of_range)
         return std::nullopt;
@@ -372,9 +430,12 @@ public:
 
     // Reads one entry and its line end; false on a malformed number.
     bool ReadEntry(TRecEntry& entry) {
-        std::u32string name;
-        while (name.size() < static_cast<std::size_t>(kNameLength) && !AtEnd() && Peek() != '\r')
-            name += text_[pos_++];
+        const std::size_t nameStart = pos_;
+        while (pos_ - nameStart < static_cast<std::size_t>(kNameLength) && !AtEnd() &&
+               Peek() != '\r')
+            ++pos_;
+        const std::u32string_view name =
+            std::u32string_view(text_).substr(nameStart, pos_ - nameStart);
 
         const auto score = ReadInteger();
         const auto left = ReadInteger();
@@ -395,7 +456,7 @@ private:
     char32_t Peek() const { return text_[pos_]; }
 
     // The next number's text, or nothing when only blanks remain.
-    std::optional<std::u32string> NumberText() {
+    std::optional<std::u32string_view> NumberText() {
         while (!AtEnd() && IsBlank(Peek()))
             ++pos_;
         if (AtEnd())
@@ -403,7 +464,7 @@ private:
         const std::size_t start = pos_;
         while (!AtEnd() && !IsBlank(Peek()) && pos_ - start < kMaxNumberText)
             ++pos_;
-        return text_.substr(start, pos_ - start);
+        return std::u32string_view(text_).substr(start, pos_ - start);
     }
 
     std::optional<std::int32_t> ReadInteger() {
@@ -426,7 +487,7 @@ private:
         }
     }
 
-    static QString Trimmed(const std::u32string& name) {
+    static QString Trimmed(std::u32string_view name) {
         std::size_t begin = 0;
         std::size_t end = name.size();
         while (begin < end && IsBlank(name[begin]))
@@ -442,30 +503,106 @@ private:
 
 } // namespace
 
-void LeArqRec(BestPlayers& players, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        players.EmptyAll();
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    const bool readFailed = file.error() != QFileDevice::NoError;
-    file.close();
-    if (readFailed) {
-        players.EmptyAll();
-        return;
-    }
-
+std::optional<BestPlayers> ParseRecords(QByteArrayView bytes) {
     RecordsReader reader(DecodeLeniently(bytes));
-    std::array<TRecEntry, kEntries> read{};
-    for (TRecEntry& entry : read) {
-        if (!reader.ReadEntry(entry)) {
-            players.EmptyAll();
-            return;
+    BestPlayers players;
+    for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+        for (int rank = 1; rank <= kRanks; ++rank) {
+            if (!reader.ReadEntry(players.Recs(level, rank)))
+                return std::nullopt;
         }
     }
-    for (int i = 0; i < kEntries; ++i)
-        players.Recs(kFirstLevel + i / kRanks, i % kRanks + 1) = read[i];
+    return players;
+}
+
+// ---- The file --------------------------------------------------------------
+
+namespace {
+
+// The file's bytes, or nothing when it cannot be opened or read, or is larger
+// than a records file can be.
+std::optional<QByteArray> ReadBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.read(kMaxRecordsFileSize + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxRecordsFileSize)
+        return std::nullopt;
+    return bytes;
+}
+
+// Moves the unreadable file at `path` to `path` + ".bad", replacing an older
+// one there. Returns an empty string on success, otherwise a message for the
+// error box.
+QString KeepAside(const QString& path) {
+    const QString kept = path + QStringLiteral(".bad");
+    QFile::remove(kept);
+    QFile file(path);
+    if (!file.rename(kept)) {
+        return QStringLiteral("Unable to keep %1 aside as %2: %3")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(kept),
+                 file.errorString());
+    }
+    std::fprintf(stderr, "Drupo: %s could not be read; it is kept as %s\n",
+                 qUtf8Printable(QDir::toNativeSeparators(path)),
+                 qUtf8Printable(QDir::toNativeSeparators(kept)));
+    return {};
+}
+
+} // namespace
+
+void LeArqRec(BestPlayers& players, const QString& path) {
+    players.UnreadRecordsFile.clear();
+    const std::optional<QByteArray> bytes = ReadBytes(path);
+    const std::optional<BestPlayers> read = bytes ? ParseRecords(*bytes) : std::nullopt;
+    if (!read) {
+        players.EmptyAll();
+        // A missing file is the first run, and holds nothing to keep.
+        if (QFileInfo::exists(path))
+            players.UnreadRecordsFile = QFileInfo(path).absoluteFilePath();
+        return;
+    }
+    for (int level = kFirstLevel; level <= kLastLevel; ++level)
+        for (int rank = 1; rank <= kRanks; ++rank)
+            players.Recs(level, rank) = read->Recs(level, rank);
+}
+
+QString GravaArqRec(const BestPlayers& players, const QString& path) {
+    QSaveFile file(path);
+    const auto failure = [&] {
+        return QStringLiteral("Unable to write to %1: %2")
+            .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), file.errorString());
+    };
+    // Unbuffered, so that a write the disk takes only in part shows here:
+    // a buffered QSaveFile would commit the short file without complaint.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failure();
+
+    // An uncommitted QSaveFile discards its temporary file, so an early
+    // return leaves the previous file as it was.
+    const QByteArray content = FormatRecords(players);
+    for (qsizetype done = 0; done < content.size();) {
+        const qint64 written = file.write(content.constData() + done, content.size() - done);
+        if (written <= 0)
+            return failure();
+        done += written;
+    }
+
+    // Only once the new file is written in full: should that fail, the
+    // unreadable file stays where it is for the next write.
+    const QString target = QFileInfo(path).absoluteFilePath();
+    if (!players.UnreadRecordsFile.isEmpty() && players.UnreadRecordsFile == target) {
+        // Gone since it was read, it leaves nothing to keep.
+        if (QFileInfo::exists(target)) {
+            const QString error = KeepAside(target);
+            if (!error.isEmpty())
+                return error;
+        }
+        players.UnreadRecordsFile.clear();
+    }
+    if (!file.commit())
+        return failure();
+    return {};
 }
 
 } // namespace drupo

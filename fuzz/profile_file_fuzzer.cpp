@@ -1,11 +1,8 @@
-// Fuzzes the profile file reader and writer: any bytes are read without a
+// Fuzzes the profile file format in memory: any bytes are read without a
 // crash or a hang, written keys read back, and every other line is kept.
 #include "profile_file.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -20,28 +17,6 @@ using namespace drupo;
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "profile_file_fuzzer: %s\n", what);
     std::abort();
-}
-
-// One folder for the whole process: making one per input would cost more
-// than the reading being fuzzed.
-const QTemporaryDir& Folder() {
-    static const QTemporaryDir dir;
-    if (!dir.isValid())
-        Fail("cannot create a temporary folder");
-    return dir;
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        Fail("cannot write the input file");
-}
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        Fail("cannot read the saved file");
-    return file.readAll();
 }
 
 bool SameName(const QString& a, const QString& b) {
@@ -96,16 +71,17 @@ QList<QByteArray> KeptLines(QByteArray bytes, const std::vector<Write>& writes) 
     QList<QByteArray> lines = bytes.split('\n');
     if (lines.last().isEmpty())
         lines.removeLast();
+    QStringList names;
+    for (const Write& w : writes)
+        names << w.section.toCaseFolded() << w.key.toCaseFolded();
     QList<QByteArray> kept;
     for (QByteArray& line : lines) {
         if (line.endsWith('\r'))
             line.chop(1);
         const QString folded = QString::fromUtf8(line).toCaseFolded();
         bool named = false;
-        for (const Write& w : writes) {
-            named = named || folded.contains(w.section.toCaseFolded()) ||
-                    folded.contains(w.key.toCaseFolded());
-        }
+        for (const QString& name : names)
+            named = named || folded.contains(name);
         if (!named)
             kept.append(line);
     }
@@ -113,21 +89,24 @@ QList<QByteArray> KeptLines(QByteArray bytes, const std::vector<Write>& writes) 
 }
 
 // Section and key names that the file itself holds, read roughly: enough to
-// probe that unwritten entries read the same after saving.
+// probe that unwritten entries read the same after saving. The first few keys
+// are enough; every key would make each input's checks quadratic in its lines.
 std::vector<std::pair<QString, QString>> Probes(const QByteArray& bytes) {
+    constexpr std::size_t kFileProbes = 32;
     std::vector<std::pair<QString, QString>> probes;
     for (const char* section : kSections) {
         for (const char* key : kKeys)
             probes.emplace_back(section, key);
     }
     QString section;
+    std::size_t found = 0;
     for (const QByteArray& raw : bytes.split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
         const qsizetype close = line.indexOf(u']');
         const qsizetype equals = line.indexOf(u'=');
         if (line.startsWith(u'[') && close > 0)
             section = line.mid(1, close - 1).trimmed();
-        else if (equals > 0)
+        else if (equals > 0 && ++found <= kFileProbes)
             probes.emplace_back(section, line.left(equals).trimmed());
     }
     return probes;
@@ -135,10 +114,14 @@ std::vector<std::pair<QString, QString>> Probes(const QByteArray& bytes) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QTemporaryDir& dir = Folder();
-    static const QString path = dir.filePath("DRUPO.INI");
+// Each input allocates a little and frees it all: filling new blocks, keeping
+// freed ones in a large quarantine and recording a stack per allocation cost
+// more than the format itself, while bounds are still checked on every access.
+extern "C" const char* __asan_default_options() {
+    return "malloc_context_size=0:max_malloc_fill_size=0:quarantine_size_mb=1";
+}
 
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The input's last bytes choose the writes; the rest is the file.
     FuzzedDataProvider provider(data, size);
     std::vector<Write> writes(provider.ConsumeIntegralInRange<std::size_t>(0, 4));
@@ -165,15 +148,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++slice;
     }
 
-    WriteBytes(path, content);
-    const ProfileFile before(path);
-    ProfileFile file(path);
+    const ProfileFile before = ProfileFile::FromBytes(content);
+    ProfileFile file = ProfileFile::FromBytes(content);
     Apply(file, writes);
-    if (!file.Save())
-        Fail("saving failed");
-    const QByteArray saved = ReadBytes(path);
+    const QByteArray saved = file.ToBytes();
 
-    const ProfileFile after(path);
+    const ProfileFile after = ProfileFile::FromBytes(saved);
     for (std::size_t i = 0; i < writes.size(); ++i) {
         bool overwritten = false;
         for (std::size_t j = i + 1; j < writes.size(); ++j)
@@ -198,11 +178,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("a line that was not written changed");
 
     // Writing the same values again changes nothing.
-    ProfileFile again(path);
+    ProfileFile again = ProfileFile::FromBytes(saved);
     Apply(again, writes);
-    if (!again.Save())
-        Fail("saving again failed");
-    if (ReadBytes(path) != saved)
+    if (again.ToBytes() != saved)
         Fail("writing the same values again changed the file");
     return 0;
 }

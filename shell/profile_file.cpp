@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <limits>
 
 namespace drupo {
@@ -15,46 +16,16 @@ namespace {
 
 const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
 
-enum class LineKind { Other, Section, Key };
-
-struct ParsedLine {
-    LineKind kind = LineKind::Other;
-    QString name;
-    QString value;
-};
-
 // Values are UTF-8; a line that is not valid UTF-8 (an older single-byte file)
 // is taken as Latin-1 so that it still reads.
 QString DecodeLine(const QByteArray& bytes) {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0; }))
+        return QString::fromLatin1(bytes); // ASCII, the common case
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
     if (utf8.hasError())
         return QString::fromLatin1(bytes);
     return text;
-}
-
-ParsedLine ParseLine(const QByteArray& bytes) {
-    const QString text = DecodeLine(bytes).trimmed();
-    ParsedLine line;
-    if (text.startsWith(u'[')) {
-        const qsizetype close = text.indexOf(u']');
-        if (close > 0) {
-            line.kind = LineKind::Section;
-            line.name = text.mid(1, close - 1).trimmed();
-        }
-        return line;
-    }
-    if (text.startsWith(u';'))
-        return line;
-    const qsizetype equals = text.indexOf(u'=');
-    if (equals <= 0)
-        return line;
-    line.name = text.left(equals).trimmed();
-    if (line.name.isEmpty())
-        return line;
-    line.kind = LineKind::Key;
-    line.value = text.mid(equals + 1).trimmed();
-    return line;
 }
 
 bool SameName(const QString& a, const QString& b) {
@@ -118,37 +89,73 @@ ProfileFile::ProfileFile(QString path) : path_(std::move(path)) {
         unreadable_ = true;
         return;
     }
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    const QByteArray data = file.read(kMaxProfileFileSize + 1);
+    if (file.error() != QFileDevice::NoError || data.size() > kMaxProfileFileSize) {
         unreadable_ = true;
         return;
     }
+    Parse(data);
+}
+
+ProfileFile::Line ProfileFile::MakeLine(QByteArray bytes) {
+    Line line;
+    line.bytes = std::move(bytes);
+    const QString text = DecodeLine(line.bytes).trimmed();
+    if (text.startsWith(u'[')) {
+        const qsizetype close = text.indexOf(u']');
+        if (close > 0) {
+            line.kind = Line::Kind::Section;
+            line.name = text.mid(1, close - 1).trimmed();
+        }
+        return line;
+    }
+    if (text.startsWith(u';'))
+        return line;
+    const qsizetype equals = text.indexOf(u'=');
+    if (equals <= 0)
+        return line;
+    const QString name = text.left(equals).trimmed();
+    if (name.isEmpty())
+        return line;
+    line.kind = Line::Kind::Key;
+    line.name = name;
+    line.value = text.mid(equals + 1).trimmed();
+    return line;
+}
+
+ProfileFile ProfileFile::FromBytes(QByteArrayView bytes) {
+    ProfileFile file;
+    file.Parse(bytes);
+    return file;
+}
+
+void ProfileFile::Parse(QByteArrayView data) {
     if (data.startsWith(kBom)) {
         hasBom_ = true;
-        data.remove(0, kBom.size());
+        data = data.sliced(kBom.size());
     }
     // The first line's end is the file's, also when the file is that one line.
     const qsizetype firstBreak = data.indexOf('\n');
-    if ((firstBreak < 0 ? data : data.left(firstBreak)).endsWith('\r'))
+    if ((firstBreak < 0 ? data : data.first(firstBreak)).endsWith('\r'))
         lineEnd_ = "\r\n";
-    lines_ = data.split('\n');
-    if (lines_.last().isEmpty())
-        lines_.removeLast();
-    // Only the line end written back is taken off: in a file of LF line ends a
-    // line's own CR is part of it, and is kept.
-    if (lineEnd_ == "\r\n") {
-        for (QByteArray& line : lines_) {
-            if (line.endsWith('\r'))
-                line.chop(1);
-        }
+    QList<QByteArray> lines = data.toByteArray().split('\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    lines_.reserve(lines.size());
+    for (QByteArray& line : lines) {
+        // Only the line end written back is taken off: in a file of LF line
+        // ends a line's own CR is part of it, and is kept.
+        if (lineEnd_ == "\r\n" && line.endsWith('\r'))
+            line.chop(1);
+        lines_.append(MakeLine(std::move(line)));
     }
 }
 
 ProfileFile::Range ProfileFile::FindSection(const QString& section) const {
     Range range{-1, lines_.size()};
     for (qsizetype i = 0; i < lines_.size(); ++i) {
-        const ParsedLine line = ParseLine(lines_[i]);
-        if (line.kind != LineKind::Section)
+        const Line& line = lines_[i];
+        if (line.kind != Line::Kind::Section)
             continue;
         if (range.header >= 0) {
             range.end = i;
@@ -164,8 +171,8 @@ qsizetype ProfileFile::FindKey(Range range, const QString& key) const {
     if (range.header < 0)
         return -1;
     for (qsizetype i = range.header + 1; i < range.end; ++i) {
-        const ParsedLine line = ParseLine(lines_[i]);
-        if (line.kind == LineKind::Key && SameName(line.name, key))
+        const Line& line = lines_[i];
+        if (line.kind == Line::Kind::Key && SameName(line.name, key))
             return i;
     }
     return -1;
@@ -176,7 +183,7 @@ QString ProfileFile::ReadString(const QString& section, const QString& key,
     const qsizetype index = FindKey(FindSection(section), key);
     if (index < 0)
         return defaultValue;
-    return ParseLine(lines_[index]).value;
+    return lines_[index].value;
 }
 
 int ProfileFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const {
@@ -189,40 +196,47 @@ int ProfileFile::ReadInteger(const QString& section, const QString& key, int def
 void ProfileFile::WriteString(const QString& section, const QString& key, const QString& value) {
     const Range range = FindSection(section);
     if (range.header < 0) {
-        lines_.append('[' + section.toUtf8() + ']');
-        lines_.append(KeyLine(key, value));
+        lines_.append(MakeLine('[' + section.toUtf8() + ']'));
+        lines_.append(MakeLine(KeyLine(key, value)));
         return;
     }
     const qsizetype index = FindKey(range, key);
     if (index >= 0) {
-        lines_[index] = KeyLine(ParseLine(lines_[index]).name, value);
+        lines_[index] = MakeLine(KeyLine(lines_[index].name, value));
         return;
     }
     // After the section's last key, so that blank lines and comments that close
     // the section stay where they are.
     qsizetype insertAt = range.header + 1;
     for (qsizetype i = range.header + 1; i < range.end; ++i) {
-        if (ParseLine(lines_[i]).kind == LineKind::Key)
+        if (lines_[i].kind == Line::Kind::Key)
             insertAt = i + 1;
     }
-    lines_.insert(insertAt, KeyLine(key, value));
+    lines_.insert(insertAt, MakeLine(KeyLine(key, value)));
 }
 
 void ProfileFile::WriteInteger(const QString& section, const QString& key, int value) {
     WriteString(section, key, QString::number(value));
 }
 
+QByteArray ProfileFile::ToBytes() const {
+    QByteArray data;
+    if (hasBom_)
+        data += kBom;
+    for (const Line& line : lines_)
+        data += line.bytes + lineEnd_;
+    return data;
+}
+
 bool ProfileFile::Save() {
     if (unreadable_)
+        return false;
+    if (path_.isEmpty())
         return false;
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder))
         return false;
-    QByteArray data;
-    if (hasBom_)
-        data += kBom;
-    for (const QByteArray& line : lines_)
-        data += line + lineEnd_;
+    const QByteArray data = ToBytes();
     // Unbuffered, so that a short write (a full disk) shows here: a buffered
     // one is flushed inside commit(), which then renames a truncated file.
     QSaveFile file(path_);

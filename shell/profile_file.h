@@ -2,10 +2,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
 namespace drupo {
+
+// A larger file cannot be a profile file, and is not read into memory.
+inline constexpr qsizetype kMaxProfileFileSize = qsizetype{1} << 20;
 
 // Section and key names match without regard to case; blanks around names and
 // values are dropped. Lines the program does not write (other sections and
@@ -15,8 +19,14 @@ namespace drupo {
 // is kept as part of it.
 class ProfileFile {
 public:
-    // Reads the file now; a missing or unreadable file reads as empty.
+    // Reads the file now; a missing or unreadable file reads as empty, and so
+    // does a file larger than kMaxProfileFileSize, which is then unreadable.
     explicit ProfileFile(QString path);
+
+    // A file's contents, read in memory; having no path, it cannot be saved.
+    static ProfileFile FromBytes(QByteArrayView bytes);
+    // The contents that Save() writes.
+    QByteArray ToBytes() const;
 
     QString ReadString(const QString& section, const QString& key,
                        const QString& defaultValue) const;
@@ -37,6 +47,9 @@ public:
     const QString& Path() const { return path_; }
 
 private:
+    ProfileFile() = default;
+    void Parse(QByteArrayView data);
+
     struct Range {
         qsizetype header; // index of the section's header line, -1 when missing
         qsizetype end;    // one past its last line
@@ -45,7 +58,18 @@ private:
     qsizetype FindKey(Range range, const QString& key) const;
 
     QString path_;
-    QList<QByteArray> lines_; // without their line ends
+    // A line as the file holds it, without its line end, and what it says:
+    // read once, as every lookup goes through all of them.
+    struct Line {
+        enum class Kind { Other, Section, Key };
+        QByteArray bytes;
+        Kind kind = Kind::Other;
+        QString name;  // the section's or the key's
+        QString value; // the key's
+    };
+    static Line MakeLine(QByteArray bytes);
+
+    QList<Line> lines_;
     QByteArray lineEnd_ = "\n";
     bool hasBom_ = false;
     bool unreadable_ = false;

@@ -82,6 +82,35 @@ TEST(RecordLine, NameFieldIsTwentyCharactersWide) {
               QByteArray("\xF0\x9F\x98\x80").repeated(20) + " 7 0  0.00000000000000E+0000\r\n");
 }
 
+// A name must never break its line, whatever reached the tables: each control
+// character (C0, DEL, C1) is written as a blank.
+TEST(RecordLine, ControlCharactersInANameAreWrittenAsBlanks) {
+    const struct {
+        QString name;
+        const char* field;
+    } cases[] = {
+        {"Ann\r\nLee", "            Ann  Lee"},
+        {"\tAnn\x7F", "                Ann "},
+        {QString::fromUtf8("Zo\xC3\xAB\xC2\x85\xC2\x9F!"), "              Zo\xC3\xAB  !"},
+        {"\r\n", "                    "},
+        // Blanked characters still count towards the 20 that a name keeps.
+        {"ABCDEFGHIJKLMNOPQRS\nT", "ABCDEFGHIJKLMNOPQRS "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RecordLine({c.name, 1, 2, 0.0}),
+                  QByteArray(c.field) + " 1 2  0.00000000000000E+0000\r\n")
+            << c.field;
+    }
+    // Exactly the characters that a name entering the game loses, no others.
+    for (char16_t u = 0; u < 0x300; ++u) {
+        const QString name = QStringLiteral("A") + QChar(u);
+        EXPECT_EQ(RecordLine({name, 1, 2, 0.0}), QByteArray(18, ' ') +
+                                                     WithoutControlCharacters(name).toUtf8() +
+                                                     " 1 2  0.00000000000000E+0000\r\n")
+            << int(u);
+    }
+}
+
 TEST(DateField, RoundsOnTheSixteenthDigitOfTheExactValue) {
     const struct {
         double date;
@@ -161,6 +190,8 @@ TEST(RecordsFile, WrittenTablesReadBackTheSame) {
     // Written rounded up beyond the largest double, and still read back.
     written.Recs(6, 1) = {"Max", 1, 1, std::numeric_limits<double>::max()};
     written.Recs(6, 2) = {"Neg", 1, 1, -std::numeric_limits<double>::max()};
+    // A line break in a name reads back as blanks, and the other entries stay.
+    written.Recs(5, 1) = {"Ann\r\nLee", 10, 1, 1.0};
 
     const QString previousDir = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path())); // the default path is the bare file name
@@ -173,8 +204,9 @@ TEST(RecordsFile, WrittenTablesReadBackTheSame) {
     ASSERT_TRUE(QFile::exists(dir.filePath(kRecordsFileName)));
 
     BestPlayers expected = written;
-    expected.Recs(4, 3).Name = "Bob";                  // blanks at the ends are lost
-    expected.Recs(4, 3).Date = 36221.1234567890;       // 15 significant digits
+    expected.Recs(4, 3).Name = "Bob";            // blanks at the ends are lost
+    expected.Recs(4, 3).Date = 36221.1234567890; // 15 significant digits
+    expected.Recs(5, 1).Name = "Ann  Lee";
     EXPECT_EQ(AllEntries(read), AllEntries(expected)); // empty entries included
 }
 
@@ -213,6 +245,11 @@ QByteArray WithLine(int n, const QByteArray& line) {
     for (qsizetype i = 0; i + 1 < lines.size(); ++i)
         bytes += lines[i].endsWith('\r') ? lines[i] + '\n' : lines[i];
     return bytes;
+}
+
+// `bytes` followed by letters up to `size` bytes.
+QByteArray Padded(QByteArray bytes, qsizetype size) {
+    return bytes + QByteArray(size - bytes.size(), 'x');
 }
 
 struct Expect {
@@ -257,6 +294,9 @@ std::vector<ReadCase> ReadCases() {
         {"good file", GoodFile(), false, allGood},
         {"lines after the 45th ignored", GoodFile() + "garbage 12a45 x\r\nmore\r\n", false,
          allGood},
+        // A file that large is not read into memory: it cannot be a records file.
+        {"file of 1 MiB", Padded(GoodFile(), 1 << 20), false, allGood},
+        {"file of 1 MiB and a byte", Padded(GoodFile(), (1 << 20) + 1), true, {}},
         {"letter in a score", WithLine(3, ann + "12a45 3" + date + "\r"), true, {}},
         {"letter in tiles left", WithLine(40, ann + "980 x" + date + "\r"), true, {}},
         {"25-letter name", WithLine(1, "ABCDEFGHIJKLMNOPQRSTUVWXY 980 3" + date + "\r"), true, {}},
@@ -410,6 +450,108 @@ TEST(GravaArqRec, FailedWriteLeavesThePreviousFileWhole) {
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList{"DRUPO.REC"});
+}
+
+// ---- A file that cannot be read -------------------------------------------
+
+// Reads the file at `path` as the game does at its start and writes the
+// tables back as it does at exit, with what it says on standard error.
+struct GameRun {
+    QString error;
+    QString said;
+};
+
+GameRun ReadAndWrite(const QString& path) {
+    BestPlayers players;
+    testing::internal::CaptureStderr();
+    LeArqRec(players, path);
+    GameRun run;
+    run.error = GravaArqRec(players, path);
+    run.said = QString::fromStdString(testing::internal::GetCapturedStderr());
+    return run;
+}
+
+TEST(RecordsFile, UnreadableFileIsKeptAsideBeforeItIsWrittenOver) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"bad score", WithLine(3, "                 Ann 12a45 3 1.5\r")},
+        {"larger than 1 MiB", Padded(GoodFile(), (1 << 20) + 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("DRUPO.REC");
+        const QString bad = dir.filePath("DRUPO.REC.bad");
+        WriteBytes(path, c.bytes);
+        WriteBytes(bad, "an older file kept aside");
+
+        const GameRun run = ReadAndWrite(path);
+        EXPECT_EQ(run.error, QString());
+        EXPECT_EQ(ReadBytes(bad), c.bytes);
+        EXPECT_EQ(ReadBytes(path), kEmptyLine.repeated(45));
+        EXPECT_TRUE(run.said.contains(QDir::toNativeSeparators(bad))) << run.said.toStdString();
+        EXPECT_EQ(run.said.count('\n'), 1) << run.said.toStdString();
+    }
+}
+
+TEST(RecordsFile, ReadableOrMissingFileKeepsNothingAside) {
+    for (const bool exists : {true, false}) {
+        SCOPED_TRACE(exists ? "readable file" : "missing file");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("DRUPO.REC");
+        if (exists)
+            WriteBytes(path, GoodFile());
+
+        const GameRun run = ReadAndWrite(path);
+        EXPECT_EQ(run.error, QString());
+        EXPECT_EQ(run.said, QString());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                  QStringList{"DRUPO.REC"});
+    }
+}
+
+// Only the first write goes over the unreadable file; a write that fails
+// leaves it in its place for the next one.
+TEST(RecordsFile, UnreadableFileIsKeptAsideOnlyByTheWriteThatReplacesIt) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DRUPO.REC");
+    const QString bad = dir.filePath("DRUPO.REC.bad");
+    const QByteArray damaged = WithLine(45, "                 Ann 1 2 x\r");
+    WriteBytes(path, damaged);
+    BestPlayers players;
+    LeArqRec(players, path);
+
+    // Written elsewhere, the unreadable file stays as it is.
+    EXPECT_EQ(GravaArqRec(players, dir.filePath("other.rec")), QString());
+    {
+        FileSizeLimit limit(1000);
+        ASSERT_TRUE(limit.ok());
+        EXPECT_NE(GravaArqRec(players, path), QString());
+    }
+    EXPECT_EQ(ReadBytes(path), damaged);
+    EXPECT_FALSE(QFile::exists(bad));
+
+    EXPECT_EQ(GravaArqRec(players, path), QString());
+    EXPECT_EQ(ReadBytes(bad), damaged);
+    players.Recs(4, 1) = {"Ann", 980, 3, kNoon2Mar1999};
+    EXPECT_EQ(GravaArqRec(players, path), QString());
+    EXPECT_EQ(ReadBytes(bad), damaged);
+    EXPECT_EQ(ReadBytes(path).left(kEmptyLine.size()), RecordLine(players.Recs(4, 1)));
+}
+
+TEST(RecordsFile, UnreadableFileRemovedSinceTheReadLeavesNothingToKeep) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DRUPO.REC");
+    WriteBytes(path, WithLine(2, "                 Ann 1 $ 1.5\r"));
+    BestPlayers players;
+    LeArqRec(players, path);
+    ASSERT_TRUE(QFile::remove(path));
+
+    EXPECT_EQ(GravaArqRec(players, path), QString());
+    EXPECT_EQ(ReadBytes(path), kEmptyLine.repeated(45));
+    EXPECT_FALSE(QFile::exists(path + ".bad"));
 }
 
 } // namespace

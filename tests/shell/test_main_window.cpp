@@ -6,6 +6,7 @@
 #include "game_folder.h"
 
 #include "message_window.h"
+#include "records_file.h"
 #include "scoring.h"
 #include "settings.h"
 
@@ -69,6 +70,7 @@ private slots:
     void shutdownWritesSettingsAndRecords();
     void unwritableSettingsAreReportedAndRecordsStillWritten();
     void unwritableRecordsAreReportedAndSettingsStillWritten();
+    void unreadableRecordsAreKeptAsideAtShutdown();
     void helpButtonShowsTheRules();
 
 private:
@@ -97,6 +99,7 @@ void TestMainWindow::initTestCase() {
 
 void TestMainWindow::init() {
     QFile::remove(QStringLiteral("DRUPO.REC"));
+    QFile::remove(QStringLiteral("DRUPO.REC.bad"));
     QDir(dir_.filePath("config")).removeRecursively();
     cues_.played.clear();
     random_.bounds.clear();
@@ -361,6 +364,25 @@ void TestMainWindow::unwritableRecordsAreReportedAndSettingsStillWritten() {
     QDir().rmdir(QStringLiteral("DRUPO.REC"));
     QVERIFY2(shown.contains(QStringLiteral("DRUPO.REC")), qPrintable(shown));
     QVERIFY(QFile::exists(drupo::SettingsFilePath()));
+}
+
+void TestMainWindow::unreadableRecordsAreKeptAsideAtShutdown() {
+    const QByteArray damaged = "                 Ann 98x0 3  3.62215000000000E+0004\r\n";
+    {
+        QFile records(QStringLiteral("DRUPO.REC"));
+        QVERIFY(records.open(QIODevice::WriteOnly));
+        QCOMPARE(records.write(damaged), damaged.size());
+    }
+    CreateForm();
+    QVERIFY(form_->BestPlayers().Recs(4, 1) == drupo::TRecEntry{});
+    form_->FormDestroy();
+
+    QFile kept(QStringLiteral("DRUPO.REC.bad"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
+    QFile records(QStringLiteral("DRUPO.REC"));
+    QVERIFY(records.open(QIODevice::ReadOnly));
+    QCOMPARE(records.readAll(), drupo::FormatRecords(drupo::BestPlayers{}));
 }
 
 void TestMainWindow::helpButtonShowsTheRules() {

@@ -280,6 +280,26 @@ TEST_F(SettingsTest, FailedWriteLeavesTheExistingFileWhole) {
         QStringList{"DRUPO.INI"});
 }
 
+// A file that large is not read into memory: it reads as unreadable, and an
+// unreadable file is never written over.
+TEST_F(SettingsTest, FileLargerThanOneMiBIsNeitherReadNorWrittenOver) {
+    const QString path = PathOf("DRUPO.INI");
+    const QByteArray start = "[Drupo]\nPlayer=Ann\nColors=6\n;";
+    for (const qsizetype size : {qsizetype{1} << 20, (qsizetype{1} << 20) + 1}) {
+        SCOPED_TRACE(size);
+        const QByteArray content = start + QByteArray(size - start.size(), 'x');
+        WriteBytes(path, content);
+        const bool tooLarge = size > (1 << 20);
+
+        const Settings read = ReadSettings(path);
+        EXPECT_EQ(read.PlayerName, tooLarge ? QString() : QStringLiteral("Ann"));
+        EXPECT_EQ(read.Level, tooLarge ? 4 : 6);
+        EXPECT_EQ(WriteSettings(path, {QStringLiteral("Bob"), 5, false}),
+                  tooLarge ? "Unable to write to " + path : QString());
+        EXPECT_EQ(ReadBytes(path) == content, tooLarge);
+    }
+}
+
 TEST_F(SettingsTest, SettingsFileLivesInTheUsersConfigFolder) {
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
