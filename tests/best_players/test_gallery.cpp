@@ -9,6 +9,7 @@
 
 #include "game_folder.h"
 #include "message_window.h"
+#include "next_modal.h"
 #include "settings.h"
 
 #include <QClipboard>
@@ -83,9 +84,9 @@ private:
     void ClickWidget(QWidget* widget);
     void EndGame(); // plays the last move of LastMoveBoard()
     void OpenGallery();
-    // Runs action on the next modal window once it is active; the window is
-    // closed afterwards if the action left it open.
-    void OnNextModal(std::function<void(QWidget*)> action);
+    void OnNextModal(std::function<void(QWidget*)> action) {
+        ::OnNextModal(testScope_.get(), std::move(action));
+    }
     QWidget* Focused() const { return QApplication::focusWidget(); }
     TGallery* Gallery() const { return form_->Gallery; }
     drupo::BestPlayers& Players() { return form_->BestPlayers(); }
@@ -159,23 +160,6 @@ void TestGallery::EndGame() {
 
 void TestGallery::OpenGallery() {
     ClickWidget(form_->SpeedButton3);
-}
-
-void TestGallery::OnNextModal(std::function<void(QWidget*)> action) {
-    // The poll lives as long as the test, so a test that fails before the window comes leaves no
-    // poll behind to act on a later test's windows.
-    auto* poll = new QTimer(testScope_.get());
-    connect(poll, &QTimer::timeout, testScope_.get(), [poll, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isActiveWindow()) {
-            poll->stop();
-            poll->deleteLater();
-            action(modal);
-            if (modal->isVisible())
-                modal->close();
-        }
-    });
-    poll->start(10);
 }
 
 bool TestGallery::RowIs(int rank, const QColor& colour) const {

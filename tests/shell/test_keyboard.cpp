@@ -3,6 +3,7 @@
 // the keys doing nothing while a modal window is open.
 #include "board_keyboard.h"
 #include "keyboard_fixture.h"
+#include "next_modal.h"
 
 #include "gallery.h"
 #include "message_window.h"
@@ -72,12 +73,12 @@ private slots:
 private:
     Outcome Record() const;
     QImage BoardGrab() const;
-    // Runs action on the next modal window once it is active, then closes it;
-    // gives up after a while so that a broken test fails instead of hanging.
-    void OnNextModal(std::function<void(QWidget*)> action);
+    void OnNextModal(std::function<void(QWidget*)> action) {
+        ::OnNextModal(scope_.get(), std::move(action));
+    }
 
     KeyboardFixture f_;
-    QPointer<QTimer> poll_;
+    std::unique_ptr<QObject> scope_ = std::make_unique<QObject>(); // one test's modal polls
 };
 
 void TestKeyboard::initTestCase() {
@@ -88,7 +89,7 @@ void TestKeyboard::initTestCase() {
 
 void TestKeyboard::cleanup() {
     // A watch for a modal window that never came must not act on the next test's.
-    delete poll_;
+    scope_ = std::make_unique<QObject>();
     f_.form.reset();
 }
 
@@ -109,28 +110,6 @@ Outcome TestKeyboard::Record() const {
 
 QImage TestKeyboard::BoardGrab() const {
     return f_.form->Image217->grab().toImage();
-}
-
-void TestKeyboard::OnNextModal(std::function<void(QWidget*)> action) {
-    delete poll_;
-    auto* poll = new QTimer(this);
-    poll_ = poll;
-    auto started = std::make_shared<QElapsedTimer>();
-    started->start();
-    connect(poll, &QTimer::timeout, this, [poll, started, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isActiveWindow()) {
-            poll->stop();
-            poll->deleteLater();
-            action(modal);
-            if (modal->isVisible())
-                modal->close();
-        } else if (started->elapsed() > 20000) {
-            poll->stop();
-            poll->deleteLater();
-        }
-    });
-    poll->start(10);
 }
 
 void TestKeyboard::keysPlayAsTheMouseDoes_data() {

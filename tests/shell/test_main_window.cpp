@@ -4,6 +4,8 @@
 #include "main_window.h"
 
 #include "game_folder.h"
+#include "next_modal.h"
+#include "scripted_board.h"
 
 #include "message_window.h"
 #include "records_file.h"
@@ -40,12 +42,7 @@ public:
 };
 
 drupo::BoardColours Board(const std::vector<std::string>& rows) {
-    drupo::BoardColours board{};
-    const int first = drupo::kRows - static_cast<int>(rows.size());
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < rows[r].size(); ++c)
-            board[c][first + r] = rows[r][c] == '.' ? 0 : rows[r][c] - '0';
-    return board;
+    return ScriptedBoard(rows);
 }
 
 } // namespace
@@ -80,15 +77,16 @@ private:
     void ClickCell(int column, int row, Qt::MouseButton button = Qt::LeftButton);
     void ClickWidget(QWidget* widget);
     QRgb BoardPixel(int column, int row) const;
-    // Runs action on the next modal window once it is active, and closes any
-    // modal window left open after a while, so that a broken test fails.
-    void OnNextModal(std::function<void(QWidget*)> action);
+    void OnNextModal(std::function<void(QWidget*)> action) {
+        ::OnNextModal(scope_.get(), std::move(action));
+    }
 
     QTemporaryDir dir_;
     TileImages tiles_;
     RecordingCues cues_;
     CountingRandom random_;
     std::unique_ptr<TForm1> form_;
+    std::unique_ptr<QObject> scope_ = std::make_unique<QObject>(); // one test's modal polls
 };
 
 void TestMainWindow::initTestCase() {
@@ -106,6 +104,7 @@ void TestMainWindow::init() {
 }
 
 void TestMainWindow::cleanup() {
+    scope_ = std::make_unique<QObject>();
     form_.reset();
 }
 
@@ -137,26 +136,6 @@ QRgb TestMainWindow::BoardPixel(int column, int row) const {
     const QImage image = form_->Image217->grab().toImage();
     const QPoint client(56 + 32 * (column - 1) + 16, 80 + 32 * (row - 1) + 16);
     return image.pixel(form_->Image217->mapFrom(form_->centralWidget(), client));
-}
-
-void TestMainWindow::OnNextModal(std::function<void(QWidget*)> action) {
-    auto* poll = new QTimer(this);
-    auto started = std::make_shared<QElapsedTimer>();
-    started->start();
-    connect(poll, &QTimer::timeout, this, [poll, started, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isActiveWindow()) {
-            poll->stop();
-            poll->deleteLater();
-            action(modal);
-            if (modal->isVisible())
-                modal->close();
-        } else if (started->elapsed() > 20000) {
-            poll->stop();
-            poll->deleteLater();
-        }
-    });
-    poll->start(10);
 }
 
 void TestMainWindow::clickThroughTheWindowPlaysTheMove() {
