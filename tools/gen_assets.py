@@ -7,6 +7,7 @@ import struct
 import zlib
 
 import icon_art
+from geometry import point_in_polygon
 
 OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "assets")
 
@@ -116,18 +117,6 @@ def smoothstep(e0, e1, x):
 
 def to8(c):
     return tuple(clamp8(v) for v in c)
-
-
-def point_in_polygon(x, y, poly):
-    inside = False
-    j = len(poly) - 1
-    for i in range(len(poly)):
-        xi, yi = poly[i]
-        xj, yj = poly[j]
-        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-            inside = not inside
-        j = i
-    return inside
 
 
 def segment_distance(px, py, ax, ay, bx, by):

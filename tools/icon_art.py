@@ -8,6 +8,8 @@ scalable version is SVG text. Standard library only, deterministic.
 import math
 import os
 
+from geometry import point_in_polygon
+
 SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 # size: (margin, tile, gap); what is left on the right and at the bottom holds the shadow
@@ -46,23 +48,11 @@ SMALL_EMBLEMS = {
 }
 
 
-def _inside_polygon(x, y, poly):
-    inside = False
-    j = len(poly) - 1
-    for i in range(len(poly)):
-        xi, yi = poly[i]
-        xj, yj = poly[j]
-        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-            inside = not inside
-        j = i
-    return inside
-
-
 EMBLEM_SHAPES = {
     "circle": lambda x, y: (x - 0.5) ** 2 + (y - 0.5) ** 2 <= _CIRCLE_RADIUS**2,
-    "star": lambda x, y: _inside_polygon(x, y, _STAR),
-    "triangle": lambda x, y: _inside_polygon(x, y, _TRIANGLE),
-    "diamond": lambda x, y: _inside_polygon(x, y, _DIAMOND),
+    "star": lambda x, y: point_in_polygon(x, y, _STAR),
+    "triangle": lambda x, y: point_in_polygon(x, y, _TRIANGLE),
+    "diamond": lambda x, y: point_in_polygon(x, y, _DIAMOND),
 }
 
 

@@ -22,7 +22,7 @@ cp "$GAME_BUILD/drupo" "$GAME_BUILD"/drupo_sound.so "$GAME_BUILD"/*.bmp "$GAME_B
 exec 3<> "$WORK/displayfd"
 # -noreset: the server would otherwise reset whenever its last client leaves,
 # and drop a game that connects in that moment.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset > "$WORK/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x800x24}" -nolisten tcp -noreset > "$WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
 for _ in $(seq 100); do
   [ -s "$WORK/displayfd" ] && break
