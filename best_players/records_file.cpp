@@ -83,7 +83,7 @@ public:
 
 private:
     static constexpr std::uint64_t kBase = 1'000'000'000;
-    std::array<std::uint32_t, kMaxLimbs> limbs_{};
+    std::array<std::uint32_t, kMaxLimbs> limbs_; // the first size_ are set
     std::size_t size_ = 0;
 };
 
@@ -131,7 +131,7 @@ void AppendDateField(QByteArray& out, double date) {
     digits.fill('0');
     int exponent10 = 0;
     if (date != 0.0) {
-        ExactDigitsBuffer exact{};
+        ExactDigitsBuffer exact; // filled by ExactDigits
         const std::size_t count = ExactDigits(std::fabs(date), exact, exponent10);
         std::copy_n(exact.begin(), std::min<std::size_t>(count, kSignificantDigits),
                     digits.begin());
@@ -232,81 +232,66 @@ QByteArray FormatRecords(const BestPlayers& players) {
 
 namespace {
 
-// The file's characters: valid UTF-8 sequences are decoded, and any byte that
-// does not start one is taken as a Latin-1 character.
-std::u32string DecodeLeniently(QByteArrayView bytes) {
-    const auto n = static_cast<std::size_t>(bytes.size());
-    const auto* byte = reinterpret_cast<const unsigned char*>(bytes.data());
-    std::u32string text(n, U'\0');
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < n;) {
-        // Eight ASCII bytes at a time: most of a records file is ASCII.
-        std::uint64_t eight = 0;
-        if (n - i >= sizeof eight) {
-            std::memcpy(&eight, byte + i, sizeof eight);
-            if ((eight & 0x8080'8080'8080'8080u) == 0) {
-                for (std::size_t k = 0; k < sizeof eight; ++k)
-                    text[out++] = byte[i + k];
-                i += sizeof eight;
-                continue;
-            }
-        }
-        const unsigned char lead = byte[i];
-        std::size_t length = 0;
-        char32_t code = 0;
-        char32_t least = 0;
-        if (lead < 0x80) {
-            length = 1;
-            code = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            code = lead & 0x1F;
-            least = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            code = lead & 0x0F;
-            least = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            code = lead & 0x07;
-            least = 0x10000;
-        }
-        bool valid = length > 0 && i + length <= n;
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            valid = (byte[i + k] & 0xC0) == 0x80;
-            code = (code << 6) | (byte[i + k] & 0x3F);
-        }
-        valid = valid && code >= least && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
-        if (valid) {
-            text[out++] = code;
-            i += length;
-        } else {
-            text[out++] = char32_t{lead};
-            ++i;
-        }
+// One character of the file: a valid UTF-8 sequence is decoded, and any byte
+// that does not start one is taken as a Latin-1 character. The reader works on
+// the bytes in place; only a name beyond ASCII is decoded.
+struct FileCharacter {
+    char32_t code;
+    std::size_t length; // in bytes
+};
+
+FileCharacter DecodeAt(std::string_view bytes, std::size_t i) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = 0;
+    char32_t code = 0;
+    char32_t least = 0;
+    if (lead < 0x80) {
+        return {lead, 1};
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        code = lead & 0x1F;
+        least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        code = lead & 0x0F;
+        least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        code = lead & 0x07;
+        least = 0x10000;
     }
-    text.resize(out);
-    return text;
+    bool valid = length > 0 && i + length <= bytes.size();
+    for (std::size_t k = 1; valid && k < length; ++k) {
+        valid = (byte(i + k) & 0xC0) == 0x80;
+        code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    valid = valid && code >= least && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
+    if (valid)
+        return {code, length};
+    return {char32_t{lead}, 1};
 }
 
-bool IsBlank(char32_t c) {
-    return c <= 32;
+// A blank is a character up to the space; each is a byte of its own, as no
+// byte below 0x80 is part of a longer character.
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= 32;
 }
-bool IsDigit(char32_t c) {
+bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-int HexValue(char32_t c) {
+int HexValue(char c) {
     if (IsDigit(c))
-        return static_cast<int>(c - '0');
+        return c - '0';
     if (c >= 'a' && c <= 'f')
-        return static_cast<int>(c - 'a' + 10);
+        return c - 'a' + 10;
     if (c >= 'A' && c <= 'F')
-        return static_cast<int>(c - 'A' + 10);
+        return c - 'A' + 10;
     return -1;
 }
 
-std::optional<std::int32_t> ParseInteger(std::u32string_view text) {
+std::optional<std::int32_t> ParseInteger(std::string_view text) {
     constexpr std::int64_t kLimit = 2147483647;
     if (text.size() >= 2 && text[0] == '$') {
         std::uint64_t value = 0;
@@ -337,7 +322,7 @@ std::optional<std::int32_t> ParseInteger(std::u32string_view text) {
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-std::optional<double> ParseDate(std::u32string_view text) {
+std::optional<double> ParseDate(std::string_view text) {
     // Syntax: [sign] digits ["." digits] [("E"|"e") [sign] digits], all ASCII.
     std::size_t i = 0;
     const auto digitsFrom = [&](std::size_t& at) {
@@ -368,15 +353,12 @@ std::optional<double> ParseDate(std::u32string_view text) {
     if (i != text.size())
         return std::nullopt;
 
-    // All characters are now ASCII; std::from_chars takes no "+" sign.
-    std::array<char, kMaxNumberText> ascii{};
-    std::copy(text.begin(), text.end(), ascii.begin());
-    const char* const asciiEnd = ascii.data() + text.size();
-    const bool negative = ascii[0] == '-';
-    const std::size_t skip = (ascii[0] == '+' || ascii[0] == '-') ? 1 : 0;
+    // std::from_chars takes no "+" sign.
+    const bool negative = text[0] == '-';
+    const char* const textEnd = text.data() + text.size();
     double value = 0.0;
-    const auto [end, error] = std::from_chars(ascii.data() + skip, asciiEnd, value);
-    if (error == std::errc{} && end == asciiEnd)
+    const auto [end, error] = std::from_chars(text.data() + mantissaStart, textEnd, value);
+    if (error == std::errc{} && end == textEnd)
         return negative ? -value : value;
     if (error != std::errc::result_out_of_range)
         return std::nullopt;
@@ -410,14 +392,15 @@ std::optional<double> ParseDate(std::u32string_view text) {
     // The largest double is written rounded up, as 1.79769313486232E+0308,
     // which lies beyond it: that text, and anything between it and the largest
     // double, reads as the largest double so that such a date reads back.
-    std::string significant;
+    std::array<char, kMaxNumberText> significant{};
+    std::size_t count = 0;
     for (std::size_t at = firstNonZero; at < mantissaEnd; ++at) {
         if (text[at] != '.')
-            significant += static_cast<char>(text[at]);
+            significant[count++] = text[at];
     }
-    while (!significant.empty() && significant.back() == '0')
-        significant.pop_back();
-    if (order == 308 && significant <= "179769313486232") {
+    while (count > 0 && significant[count - 1] == '0')
+        --count;
+    if (order == 308 && std::string_view(significant.data(), count) <= "179769313486232") {
         constexpr double kLargest = std::numeric_limits<double>::max();
         return negative ? -kLargest : kLargest;
     }
@@ -426,16 +409,22 @@ std::optional<double> ParseDate(std::u32string_view text) {
 
 class RecordsReader {
 public:
-    explicit RecordsReader(std::u32string text) : text_(std::move(text)) {}
+    explicit RecordsReader(std::string_view bytes) : bytes_(bytes) {}
 
     // Reads one entry and its line end; false on a malformed number.
     bool ReadEntry(TRecEntry& entry) {
+        // The name: up to kNameLength characters, ended early by a CR.
         const std::size_t nameStart = pos_;
-        while (pos_ - nameStart < static_cast<std::size_t>(kNameLength) && !AtEnd() &&
-               Peek() != '\r')
-            ++pos_;
-        const std::u32string_view name =
-            std::u32string_view(text_).substr(nameStart, pos_ - nameStart);
+        bool ascii = true;
+        for (int chars = 0; chars < kNameLength && !AtEnd() && bytes_[pos_] != '\r'; ++chars) {
+            if (static_cast<unsigned char>(bytes_[pos_]) < 0x80) {
+                ++pos_;
+            } else {
+                ascii = false;
+                pos_ += DecodeAt(bytes_, pos_).length;
+            }
+        }
+        const std::string_view name = bytes_.substr(nameStart, pos_ - nameStart);
 
         const auto score = ReadInteger();
         const auto left = ReadInteger();
@@ -444,7 +433,7 @@ public:
         if (!score || !left || !date)
             return false;
 
-        entry.Name = Trimmed(name);
+        entry.Name = Trimmed(name, ascii);
         entry.Score = *score;
         entry.Left = *left;
         entry.Date = *date;
@@ -452,19 +441,20 @@ public:
     }
 
 private:
-    bool AtEnd() const { return pos_ >= text_.size(); }
-    char32_t Peek() const { return text_[pos_]; }
+    bool AtEnd() const { return pos_ >= bytes_.size(); }
 
-    // The next number's text, or nothing when only blanks remain.
-    std::optional<std::u32string_view> NumberText() {
-        while (!AtEnd() && IsBlank(Peek()))
+    // The next number's text, or nothing when only blanks remain. It is at
+    // most kMaxNumberText characters; a byte beyond ASCII among them makes
+    // the number malformed, whatever character it begins.
+    std::optional<std::string_view> NumberText() {
+        while (!AtEnd() && IsBlank(bytes_[pos_]))
             ++pos_;
         if (AtEnd())
             return std::nullopt;
         const std::size_t start = pos_;
-        while (!AtEnd() && !IsBlank(Peek()) && pos_ - start < kMaxNumberText)
+        while (!AtEnd() && !IsBlank(bytes_[pos_]) && pos_ - start < kMaxNumberText)
             ++pos_;
-        return std::u32string_view(text_).substr(start, pos_ - start);
+        return bytes_.substr(start, pos_ - start);
     }
 
     std::optional<std::int32_t> ReadInteger() {
@@ -477,38 +467,50 @@ private:
         return number ? ParseDate(*number) : std::optional<double>{0.0};
     }
 
+    // A CR is always a character of its own, so the line ends at the next CR
+    // byte, and at the LF that follows it.
     void SkipLineEnd() {
-        while (!AtEnd()) {
-            if (text_[pos_++] == '\r') {
-                if (!AtEnd() && Peek() == '\n')
-                    ++pos_;
-                return;
-            }
+        const std::size_t cr = bytes_.find('\r', pos_);
+        if (cr == std::string_view::npos) {
+            pos_ = bytes_.size();
+            return;
         }
+        pos_ = cr + 1;
+        if (!AtEnd() && bytes_[pos_] == '\n')
+            ++pos_;
     }
 
-    static QString Trimmed(std::u32string_view name) {
-        std::size_t begin = 0;
-        std::size_t end = name.size();
-        while (begin < end && IsBlank(name[begin]))
-            ++begin;
-        while (end > begin && IsBlank(name[end - 1]))
-            --end;
-        return QString::fromUcs4(name.data() + begin, static_cast<qsizetype>(end - begin));
+    static QString Trimmed(std::string_view name, bool ascii) {
+        while (!name.empty() && IsBlank(name.front()))
+            name.remove_prefix(1);
+        while (!name.empty() && IsBlank(name.back()))
+            name.remove_suffix(1);
+        if (name.empty())
+            return {};
+        if (ascii)
+            return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        std::array<char32_t, kNameLength> decoded{};
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < name.size(); ++count) {
+            const FileCharacter c = DecodeAt(name, i);
+            decoded[count] = c.code;
+            i += c.length;
+        }
+        return QString::fromUcs4(decoded.data(), static_cast<qsizetype>(count));
     }
 
-    std::u32string text_;
+    std::string_view bytes_;
     std::size_t pos_ = 0;
 };
 
 } // namespace
 
 std::optional<BestPlayers> ParseRecords(QByteArrayView bytes) {
-    RecordsReader reader(DecodeLeniently(bytes));
-    BestPlayers players;
+    RecordsReader reader(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+    std::optional<BestPlayers> players(std::in_place);
     for (int level = kFirstLevel; level <= kLastLevel; ++level) {
         for (int rank = 1; rank <= kRanks; ++rank) {
-            if (!reader.ReadEntry(players.Recs(level, rank)))
+            if (!reader.ReadEntry(players->Recs(level, rank)))
                 return std::nullopt;
         }
     }
