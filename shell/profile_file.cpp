@@ -16,11 +16,13 @@ namespace {
 
 const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
 
+bool IsAscii(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0; });
+}
+
 // Values are UTF-8; a line that is not valid UTF-8 (an older single-byte file)
 // is taken as Latin-1 so that it still reads.
-QString DecodeLine(const QByteArray& bytes) {
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0; }))
-        return QString::fromLatin1(bytes); // ASCII, the common case
+QString DecodeLine(QByteArrayView bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
     if (utf8.hasError())
@@ -28,8 +30,62 @@ QString DecodeLine(const QByteArray& bytes) {
     return text;
 }
 
-bool SameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+// Where a line's name and value lie in its text, and so what kind it is.
+struct LineParts {
+    ProfileLineKind kind = ProfileLineKind::Other;
+    qsizetype nameBegin = 0;
+    qsizetype nameSize = 0;
+    qsizetype valueBegin = 0;
+    qsizetype valueSize = 0;
+};
+
+// `text` is a line's text, as QLatin1StringView for an ASCII line or
+// QStringView for a decoded one; blanks are what QChar::isSpace() says.
+template <typename Text>
+LineParts SplitLine(Text text) {
+    const auto isSpace = [&](qsizetype i) { return QChar(text[i]).isSpace(); };
+    const auto trim = [&](qsizetype& begin, qsizetype& end) {
+        while (begin < end && isSpace(begin))
+            ++begin;
+        while (end > begin && isSpace(end - 1))
+            --end;
+    };
+    const auto find = [&](qsizetype from, qsizetype end, char16_t c) {
+        for (; from < end; ++from) {
+            if (QChar(text[from]).unicode() == c)
+                return from;
+        }
+        return qsizetype{-1};
+    };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    trim(begin, end);
+    LineParts parts;
+    if (begin == end || QChar(text[begin]) == u';')
+        return parts;
+    if (QChar(text[begin]) == u'[') {
+        const qsizetype close = find(begin, end, u']');
+        if (close > begin) {
+            qsizetype nameBegin = begin + 1;
+            qsizetype nameEnd = close;
+            trim(nameBegin, nameEnd);
+            parts = {ProfileLineKind::Section, nameBegin, nameEnd - nameBegin, 0, 0};
+        }
+        return parts;
+    }
+    const qsizetype equals = find(begin, end, u'=');
+    if (equals <= begin)
+        return parts;
+    qsizetype nameBegin = begin;
+    qsizetype nameEnd = equals;
+    trim(nameBegin, nameEnd);
+    if (nameBegin == nameEnd)
+        return parts;
+    qsizetype valueBegin = equals + 1;
+    qsizetype valueEnd = end;
+    trim(valueBegin, valueEnd);
+    return {ProfileLineKind::Key, nameBegin, nameEnd - nameBegin, valueBegin,
+            valueEnd - valueBegin};
 }
 
 // A line break inside a value would split it into lines of its own.
@@ -97,32 +153,6 @@ ProfileFile::ProfileFile(QString path) : path_(std::move(path)) {
     Parse(data);
 }
 
-ProfileFile::Line ProfileFile::MakeLine(QByteArray bytes) {
-    Line line;
-    line.bytes = std::move(bytes);
-    const QString text = DecodeLine(line.bytes).trimmed();
-    if (text.startsWith(u'[')) {
-        const qsizetype close = text.indexOf(u']');
-        if (close > 0) {
-            line.kind = Line::Kind::Section;
-            line.name = text.mid(1, close - 1).trimmed();
-        }
-        return line;
-    }
-    if (text.startsWith(u';'))
-        return line;
-    const qsizetype equals = text.indexOf(u'=');
-    if (equals <= 0)
-        return line;
-    const QString name = text.left(equals).trimmed();
-    if (name.isEmpty())
-        return line;
-    line.kind = Line::Kind::Key;
-    line.name = name;
-    line.value = text.mid(equals + 1).trimmed();
-    return line;
-}
-
 ProfileFile ProfileFile::FromBytes(QByteArrayView bytes) {
     ProfileFile file;
     file.Parse(bytes);
@@ -138,41 +168,95 @@ void ProfileFile::Parse(QByteArrayView data) {
     const qsizetype firstBreak = data.indexOf('\n');
     if ((firstBreak < 0 ? data : data.first(firstBreak)).endsWith('\r'))
         lineEnd_ = "\r\n";
-    QList<QByteArray> lines = data.toByteArray().split('\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    lines_.reserve(lines.size());
-    for (QByteArray& line : lines) {
+    bytes_ = data.toByteArray();
+    lines_.reserve(data.count('\n') + 1);
+    for (qsizetype begin = 0; begin < bytes_.size();) {
+        qsizetype end = bytes_.indexOf('\n', begin);
+        const qsizetype next = end < 0 ? bytes_.size() : end + 1;
+        if (end < 0)
+            end = bytes_.size();
         // Only the line end written back is taken off: in a file of LF line
         // ends a line's own CR is part of it, and is kept.
-        if (lineEnd_ == "\r\n" && line.endsWith('\r'))
-            line.chop(1);
-        lines_.append(MakeLine(std::move(line)));
+        if (lineEnd_ == "\r\n" && end > begin && bytes_[end - 1] == '\r')
+            --end;
+        lines_.append(MakeLine(begin, end - begin));
+        begin = next;
     }
 }
 
-ProfileFile::Range ProfileFile::FindSection(const QString& section) const {
+ProfileFile::Line ProfileFile::AddLine(QByteArrayView bytes) {
+    // A line written over stays behind in bytes_: the game writes a few keys.
+    const qsizetype begin = bytes_.size();
+    bytes_.append(bytes);
+    return MakeLine(begin, bytes.size());
+}
+
+ProfileFile::Line ProfileFile::MakeLine(qsizetype begin, qsizetype size) const {
+    Line line;
+    line.begin = begin;
+    line.size = size;
+    const QByteArrayView bytes = QByteArrayView(bytes_).sliced(begin, size);
+    LineParts parts;
+    if (IsAscii(bytes)) {
+        parts = SplitLine(QLatin1StringView(bytes.data(), bytes.size()));
+        parts.nameBegin += begin;
+        parts.valueBegin += begin;
+    } else {
+        line.decoded = DecodeLine(bytes);
+        parts = SplitLine(QStringView(line.decoded));
+    }
+    line.kind = parts.kind;
+    line.nameBegin = parts.nameBegin;
+    line.nameSize = parts.nameSize;
+    line.valueBegin = parts.valueBegin;
+    line.valueSize = parts.valueSize;
+    return line;
+}
+
+bool ProfileFile::NameIs(const Line& line, QStringView name) const {
+    if (line.decoded.isNull()) {
+        const QLatin1StringView own(bytes_.constData() + line.nameBegin, line.nameSize);
+        return name.compare(own, Qt::CaseInsensitive) == 0;
+    }
+    return QStringView(line.decoded)
+               .sliced(line.nameBegin, line.nameSize)
+               .compare(name, Qt::CaseInsensitive) == 0;
+}
+
+QString ProfileFile::NameOf(const Line& line) const {
+    if (line.decoded.isNull())
+        return QString::fromLatin1(bytes_.constData() + line.nameBegin, line.nameSize);
+    return line.decoded.sliced(line.nameBegin, line.nameSize);
+}
+
+QString ProfileFile::ValueOf(const Line& line) const {
+    if (line.decoded.isNull())
+        return QString::fromLatin1(bytes_.constData() + line.valueBegin, line.valueSize);
+    return line.decoded.sliced(line.valueBegin, line.valueSize);
+}
+
+ProfileFile::Range ProfileFile::FindSection(QStringView section) const {
     Range range{-1, lines_.size()};
     for (qsizetype i = 0; i < lines_.size(); ++i) {
         const Line& line = lines_[i];
-        if (line.kind != Line::Kind::Section)
+        if (line.kind != ProfileLineKind::Section)
             continue;
         if (range.header >= 0) {
             range.end = i;
             break;
         }
-        if (SameName(line.name, section))
+        if (NameIs(line, section))
             range.header = i;
     }
     return range;
 }
 
-qsizetype ProfileFile::FindKey(Range range, const QString& key) const {
+qsizetype ProfileFile::FindKey(Range range, QStringView key) const {
     if (range.header < 0)
         return -1;
     for (qsizetype i = range.header + 1; i < range.end; ++i) {
         const Line& line = lines_[i];
-        if (line.kind == Line::Kind::Key && SameName(line.name, key))
+        if (line.kind == ProfileLineKind::Key && NameIs(line, key))
             return i;
     }
     return -1;
@@ -183,7 +267,7 @@ QString ProfileFile::ReadString(const QString& section, const QString& key,
     const qsizetype index = FindKey(FindSection(section), key);
     if (index < 0)
         return defaultValue;
-    return lines_[index].value;
+    return ValueOf(lines_[index]);
 }
 
 int ProfileFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const {
@@ -196,23 +280,23 @@ int ProfileFile::ReadInteger(const QString& section, const QString& key, int def
 void ProfileFile::WriteString(const QString& section, const QString& key, const QString& value) {
     const Range range = FindSection(section);
     if (range.header < 0) {
-        lines_.append(MakeLine('[' + section.toUtf8() + ']'));
-        lines_.append(MakeLine(KeyLine(key, value)));
+        lines_.append(AddLine('[' + section.toUtf8() + ']'));
+        lines_.append(AddLine(KeyLine(key, value)));
         return;
     }
     const qsizetype index = FindKey(range, key);
     if (index >= 0) {
-        lines_[index] = MakeLine(KeyLine(lines_[index].name, value));
+        lines_[index] = AddLine(KeyLine(NameOf(lines_[index]), value));
         return;
     }
     // After the section's last key, so that blank lines and comments that close
     // the section stay where they are.
     qsizetype insertAt = range.header + 1;
     for (qsizetype i = range.header + 1; i < range.end; ++i) {
-        if (lines_[i].kind == Line::Kind::Key)
+        if (lines_[i].kind == ProfileLineKind::Key)
             insertAt = i + 1;
     }
-    lines_.insert(insertAt, MakeLine(KeyLine(key, value)));
+    lines_.insert(insertAt, AddLine(KeyLine(key, value)));
 }
 
 void ProfileFile::WriteInteger(const QString& section, const QString& key, int value) {
@@ -221,10 +305,13 @@ void ProfileFile::WriteInteger(const QString& section, const QString& key, int v
 
 QByteArray ProfileFile::ToBytes() const {
     QByteArray data;
+    data.reserve(kBom.size() + bytes_.size() + lines_.size() * lineEnd_.size());
     if (hasBom_)
         data += kBom;
-    for (const Line& line : lines_)
-        data += line.bytes + lineEnd_;
+    for (const Line& line : lines_) {
+        data.append(bytes_.constData() + line.begin, line.size);
+        data += lineEnd_;
+    }
     return data;
 }
 

@@ -11,6 +11,9 @@ namespace drupo {
 // A larger file cannot be a profile file, and is not read into memory.
 inline constexpr qsizetype kMaxProfileFileSize = qsizetype{1} << 20;
 
+// What a line of a profile file is, read as such.
+enum class ProfileLineKind { Other, Section, Key };
+
 // Section and key names match without regard to case; blanks around names and
 // values are dropped. Lines the program does not write (other sections and
 // keys, comments, anything unparsed) are kept byte for byte and in order. A
@@ -50,25 +53,36 @@ private:
     ProfileFile() = default;
     void Parse(QByteArrayView data);
 
+    // A line as the file holds it, without its line end, and what it says:
+    // read once, as every lookup goes through all of them. The bytes lie in
+    // bytes_; an ASCII line's name and value lie there too, while a line
+    // beyond ASCII is decoded once and they lie in `decoded`.
+    struct Line {
+        ProfileLineKind kind = ProfileLineKind::Other;
+        qsizetype begin = 0;
+        qsizetype size = 0;
+        qsizetype nameBegin = 0;
+        qsizetype nameSize = 0;
+        qsizetype valueBegin = 0;
+        qsizetype valueSize = 0;
+        QString decoded; // null for an ASCII line
+    };
+    // Appends `bytes` to bytes_ and returns them as a line.
+    Line AddLine(QByteArrayView bytes);
+    Line MakeLine(qsizetype begin, qsizetype size) const;
+    bool NameIs(const Line& line, QStringView name) const;
+    QString NameOf(const Line& line) const;
+    QString ValueOf(const Line& line) const;
+
     struct Range {
         qsizetype header; // index of the section's header line, -1 when missing
         qsizetype end;    // one past its last line
     };
-    Range FindSection(const QString& section) const;
-    qsizetype FindKey(Range range, const QString& key) const;
+    Range FindSection(QStringView section) const;
+    qsizetype FindKey(Range range, QStringView key) const;
 
     QString path_;
-    // A line as the file holds it, without its line end, and what it says:
-    // read once, as every lookup goes through all of them.
-    struct Line {
-        enum class Kind { Other, Section, Key };
-        QByteArray bytes;
-        Kind kind = Kind::Other;
-        QString name;  // the section's or the key's
-        QString value; // the key's
-    };
-    static Line MakeLine(QByteArray bytes);
-
+    QByteArray bytes_; // the file's lines, and each line written since
     QList<Line> lines_;
     QByteArray lineEnd_ = "\n";
     bool hasBom_ = false;
