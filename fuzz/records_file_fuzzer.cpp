@@ -3,6 +3,7 @@
 #include "best_players.h"
 #include "records_file.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,17 +23,34 @@ bool IsBlank(QChar c) {
     return c.unicode() <= 32;
 }
 
-// What a name read reads back as once written: its control characters are
-// written as blanks, and blanks at the ends of a name are not read.
-QString NameReadBack(const QString& name) {
-    const QString written = WithoutControlCharacters(name);
+// What the writer makes of each UTF-16 code unit of a name (a control
+// character is written as a blank), looked up so that no check allocates.
+QChar AsWritten(QChar c) {
+    static const QString written = [] {
+        QString all(0x10000, Qt::Uninitialized);
+        for (int u = 0; u < 0x10000; ++u)
+            all[u] = QChar(static_cast<char16_t>(u));
+        return WithoutControlCharacters(all);
+    }();
+    return written[c.unicode()];
+}
+
+// Whether `read` is what `name` reads back as once written: its control
+// characters written as blanks, and the blanks at its ends not read.
+bool ReadsBackAs(QStringView name, QStringView read) {
     qsizetype begin = 0;
-    qsizetype end = written.size();
-    while (begin < end && IsBlank(written[begin]))
+    qsizetype end = name.size();
+    while (begin < end && IsBlank(AsWritten(name[begin])))
         ++begin;
-    while (end > begin && IsBlank(written[end - 1]))
+    while (end > begin && IsBlank(AsWritten(name[end - 1])))
         --end;
-    return written.sliced(begin, end - begin);
+    if (end - begin != read.size())
+        return false;
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        if (AsWritten(name[begin + i]) != read[i])
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -66,30 +84,38 @@ void CheckRoundTrip(const BestPlayers& read) {
     if (!reread)
         Fail("the written tables do not read back");
     bool namesKept = true;
+    bool datesKept = true;
     for (int level = kFirstLevel; level <= kLastLevel; ++level) {
         for (int rank = 1; rank <= kRanks; ++rank) {
             const TRecEntry& a = read.Recs(level, rank);
             const TRecEntry& b = reread->Recs(level, rank);
-            if (NameReadBack(a.Name) != b.Name)
+            if (!ReadsBackAs(a.Name, b.Name))
                 Fail("a name changed on writing and reading back");
             namesKept = namesKept && a.Name == b.Name;
+            datesKept = datesKept && std::bit_cast<std::uint64_t>(a.Date) ==
+                                         std::bit_cast<std::uint64_t>(b.Date);
             if (a.Score != b.Score || a.Left != b.Left)
                 Fail("a score or tiles left changed on writing and reading back");
         }
     }
 
     // The file keeps 15 significant digits of a date, no more: written again,
-    // the dates read back give the same bytes. A name whose ends were control
-    // characters is written with blanks there, which the reader drops: then
-    // only the second write is final.
+    // the dates read back give the same bytes. Tables that read back whole,
+    // bit for bit, would be written as the same bytes again.
+    if (namesKept && datesKept)
+        return;
     const QByteArray second = FormatRecords(*reread);
     if (namesKept && second != first)
         Fail("writing what was read back gives other bytes");
+    // A name whose ends were control characters is written with blanks
+    // there, which the reader drops: then only the second write is final.
     if (!namesKept) {
         for (int level = kFirstLevel; level <= kLastLevel; ++level) {
             for (int rank = 1; rank <= kRanks; ++rank) {
-                if (DateField(read.Recs(level, rank).Date) !=
-                    DateField(reread->Recs(level, rank).Date))
+                const double a = read.Recs(level, rank).Date;
+                const double b = reread->Recs(level, rank).Date;
+                if (std::bit_cast<std::uint64_t>(a) != std::bit_cast<std::uint64_t>(b) &&
+                    DateField(a) != DateField(b))
                     Fail("a date changed on writing and reading back");
             }
         }
