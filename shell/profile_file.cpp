@@ -8,6 +8,8 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <limits>
 
 namespace drupo {
@@ -21,13 +23,28 @@ bool IsAscii(QByteArrayView bytes) {
 }
 
 // Values are UTF-8; a line that is not valid UTF-8 (an older single-byte file)
-// is taken as Latin-1 so that it still reads.
-QString DecodeLine(QByteArrayView bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        return QString::fromLatin1(bytes);
-    return text;
+// is taken as Latin-1 so that it still reads. Writes the text to `out`, which
+// has room for one UTF-16 unit per byte, and returns its end.
+QChar* DecodeLine(QByteArrayView bytes, QChar* out) {
+    if (!IsAscii(bytes)) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QChar* const end = utf8.appendToBuffer(out, bytes);
+        if (!utf8.hasError())
+            return end;
+    }
+    for (const char c : bytes)
+        *out++ = QChar(static_cast<uchar>(c));
+    return out;
+}
+
+// Appends `text` encoded as UTF-8.
+void AppendUtf8(QByteArray& out, QStringView text) {
+    if (!std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        out += text.toUtf8();
+        return;
+    }
+    for (const QChar c : text)
+        out += static_cast<char>(c.unicode());
 }
 
 // Where a line's name and value lie in its text, and so what kind it is.
@@ -39,11 +56,9 @@ struct LineParts {
     qsizetype valueSize = 0;
 };
 
-// `text` is a line's text, as QLatin1StringView for an ASCII line or
-// QStringView for a decoded one; blanks are what QChar::isSpace() says.
-template <typename Text>
-LineParts SplitLine(Text text) {
-    const auto isSpace = [&](qsizetype i) { return QChar(text[i]).isSpace(); };
+// `text` is a line's decoded text; blanks are what QChar::isSpace() says.
+LineParts SplitLine(QStringView text) {
+    const auto isSpace = [&](qsizetype i) { return text[i].isSpace(); };
     const auto trim = [&](qsizetype& begin, qsizetype& end) {
         while (begin < end && isSpace(begin))
             ++begin;
@@ -52,7 +67,7 @@ LineParts SplitLine(Text text) {
     };
     const auto find = [&](qsizetype from, qsizetype end, char16_t c) {
         for (; from < end; ++from) {
-            if (QChar(text[from]).unicode() == c)
+            if (text[from].unicode() == c)
                 return from;
         }
         return qsizetype{-1};
@@ -61,9 +76,9 @@ LineParts SplitLine(Text text) {
     qsizetype end = text.size();
     trim(begin, end);
     LineParts parts;
-    if (begin == end || QChar(text[begin]) == u';')
+    if (begin == end || text[begin] == u';')
         return parts;
-    if (QChar(text[begin]) == u'[') {
+    if (text[begin] == u'[') {
         const qsizetype close = find(begin, end, u']');
         if (close > begin) {
             qsizetype nameBegin = begin + 1;
@@ -88,12 +103,6 @@ LineParts SplitLine(Text text) {
             valueEnd - valueBegin};
 }
 
-// A line break inside a value would split it into lines of its own.
-QByteArray KeyLine(const QString& key, QString value) {
-    value.replace(u'\r', u' ').replace(u'\n', u' ');
-    return key.toUtf8() + '=' + value.toUtf8();
-}
-
 int DigitValue(QChar c, int base) {
     const char16_t u = c.unicode();
     int digit = -1;
@@ -107,7 +116,7 @@ int DigitValue(QChar c, int base) {
 }
 
 // Decimal with an optional sign, or "0x"/"0X" and hexadecimal digits.
-bool ParseInteger(const QString& text, int& result) {
+bool ParseInteger(QStringView text, int& result) {
     qsizetype i = 0;
     int base = 10;
     bool negative = false;
@@ -168,8 +177,12 @@ void ProfileFile::Parse(QByteArrayView data) {
     const qsizetype firstBreak = data.indexOf('\n');
     if ((firstBreak < 0 ? data : data.first(firstBreak)).endsWith('\r'))
         lineEnd_ = "\r\n";
-    bytes_ = data.toByteArray();
-    lines_.reserve(data.count('\n') + 1);
+    // All with room for the few lines the game writes.
+    constexpr qsizetype kRoom = 256;
+    bytes_.reserve(data.size() + kRoom);
+    bytes_.append(data);
+    text_.reserve(data.size() + kRoom);
+    lines_.reserve(data.count('\n') + 5);
     for (qsizetype begin = 0; begin < bytes_.size();) {
         qsizetype end = bytes_.indexOf('\n', begin);
         const qsizetype next = end < 0 ? bytes_.size() : end + 1;
@@ -184,55 +197,54 @@ void ProfileFile::Parse(QByteArrayView data) {
     }
 }
 
-ProfileFile::Line ProfileFile::AddLine(QByteArrayView bytes) {
-    // A line written over stays behind in bytes_: the game writes a few keys.
-    const qsizetype begin = bytes_.size();
-    bytes_.append(bytes);
-    return MakeLine(begin, bytes.size());
-}
+ProfileFile::Line ProfileFile::MakeLine(qsizetype begin, qsizetype size) {
+    // A line decodes to at most one UTF-16 unit per byte.
+    const qsizetype textBegin = text_.size();
+    text_.resize(textBegin + size);
+    QChar* const textEnd =
+        DecodeLine(QByteArrayView(bytes_).sliced(begin, size), text_.data() + textBegin);
+    text_.resize(textEnd - text_.constData());
 
-ProfileFile::Line ProfileFile::MakeLine(qsizetype begin, qsizetype size) const {
+    const LineParts parts = SplitLine(QStringView(text_).sliced(textBegin));
     Line line;
+    line.kind = parts.kind;
     line.begin = begin;
     line.size = size;
-    const QByteArrayView bytes = QByteArrayView(bytes_).sliced(begin, size);
-    LineParts parts;
-    if (IsAscii(bytes)) {
-        parts = SplitLine(QLatin1StringView(bytes.data(), bytes.size()));
-        parts.nameBegin += begin;
-        parts.valueBegin += begin;
-    } else {
-        line.decoded = DecodeLine(bytes);
-        parts = SplitLine(QStringView(line.decoded));
-    }
-    line.kind = parts.kind;
-    line.nameBegin = parts.nameBegin;
+    line.nameBegin = textBegin + parts.nameBegin;
     line.nameSize = parts.nameSize;
-    line.valueBegin = parts.valueBegin;
+    line.valueBegin = textBegin + parts.valueBegin;
     line.valueSize = parts.valueSize;
     return line;
 }
 
-bool ProfileFile::NameIs(const Line& line, QStringView name) const {
-    if (line.decoded.isNull()) {
-        const QLatin1StringView own(bytes_.constData() + line.nameBegin, line.nameSize);
-        return name.compare(own, Qt::CaseInsensitive) == 0;
-    }
-    return QStringView(line.decoded)
-               .sliced(line.nameBegin, line.nameSize)
-               .compare(name, Qt::CaseInsensitive) == 0;
+ProfileFile::Line ProfileFile::AddSectionLine(QStringView section) {
+    const qsizetype begin = bytes_.size();
+    bytes_ += '[';
+    AppendUtf8(bytes_, section);
+    bytes_ += ']';
+    return MakeLine(begin, bytes_.size() - begin);
 }
 
-QString ProfileFile::NameOf(const Line& line) const {
-    if (line.decoded.isNull())
-        return QString::fromLatin1(bytes_.constData() + line.nameBegin, line.nameSize);
-    return line.decoded.sliced(line.nameBegin, line.nameSize);
+ProfileFile::Line ProfileFile::AddKeyLine(QStringView key, QStringView value) {
+    // Both are encoded before the line is read into text_, where `key` may lie.
+    const qsizetype begin = bytes_.size();
+    AppendUtf8(bytes_, key);
+    bytes_ += '=';
+    const qsizetype valueBegin = bytes_.size();
+    AppendUtf8(bytes_, value);
+    // A line break inside a value would split it into lines of its own.
+    std::replace_if(
+        bytes_.begin() + valueBegin, bytes_.end(), [](char c) { return c == '\r' || c == '\n'; },
+        ' ');
+    return MakeLine(begin, bytes_.size() - begin);
 }
 
-QString ProfileFile::ValueOf(const Line& line) const {
-    if (line.decoded.isNull())
-        return QString::fromLatin1(bytes_.constData() + line.valueBegin, line.valueSize);
-    return line.decoded.sliced(line.valueBegin, line.valueSize);
+QStringView ProfileFile::NameOf(const Line& line) const {
+    return QStringView(text_).sliced(line.nameBegin, line.nameSize);
+}
+
+QStringView ProfileFile::ValueOf(const Line& line) const {
+    return QStringView(text_).sliced(line.valueBegin, line.valueSize);
 }
 
 ProfileFile::Range ProfileFile::FindSection(QStringView section) const {
@@ -245,7 +257,7 @@ ProfileFile::Range ProfileFile::FindSection(QStringView section) const {
             range.end = i;
             break;
         }
-        if (NameIs(line, section))
+        if (NameOf(line).compare(section, Qt::CaseInsensitive) == 0)
             range.header = i;
     }
     return range;
@@ -256,37 +268,45 @@ qsizetype ProfileFile::FindKey(Range range, QStringView key) const {
         return -1;
     for (qsizetype i = range.header + 1; i < range.end; ++i) {
         const Line& line = lines_[i];
-        if (line.kind == ProfileLineKind::Key && NameIs(line, key))
+        if (line.kind == ProfileLineKind::Key &&
+            NameOf(line).compare(key, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
 }
 
-QString ProfileFile::ReadString(const QString& section, const QString& key,
-                                const QString& defaultValue) const {
+std::optional<QStringView> ProfileFile::Value(QStringView section, QStringView key) const {
     const qsizetype index = FindKey(FindSection(section), key);
     if (index < 0)
-        return defaultValue;
+        return std::nullopt;
     return ValueOf(lines_[index]);
 }
 
-int ProfileFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const {
+QString ProfileFile::ReadString(QStringView section, QStringView key,
+                                const QString& defaultValue) const {
+    const std::optional<QStringView> value = Value(section, key);
+    return value ? value->toString() : defaultValue;
+}
+
+int ProfileFile::ReadInteger(QStringView section, QStringView key, int defaultValue) const {
+    const std::optional<QStringView> text = Value(section, key);
     int value = 0;
-    if (!ParseInteger(ReadString(section, key, QString()), value))
+    if (!text || !ParseInteger(*text, value))
         return defaultValue;
     return value;
 }
 
-void ProfileFile::WriteString(const QString& section, const QString& key, const QString& value) {
+void ProfileFile::WriteString(QStringView section, QStringView key, QStringView value) {
     const Range range = FindSection(section);
     if (range.header < 0) {
-        lines_.append(AddLine('[' + section.toUtf8() + ']'));
-        lines_.append(AddLine(KeyLine(key, value)));
+        lines_.append(AddSectionLine(section));
+        lines_.append(AddKeyLine(key, value));
         return;
     }
     const qsizetype index = FindKey(range, key);
     if (index >= 0) {
-        lines_[index] = AddLine(KeyLine(NameOf(lines_[index]), value));
+        // The key keeps the file's own spelling.
+        lines_[index] = AddKeyLine(NameOf(lines_[index]), value);
         return;
     }
     // After the section's last key, so that blank lines and comments that close
@@ -296,11 +316,15 @@ void ProfileFile::WriteString(const QString& section, const QString& key, const 
         if (lines_[i].kind == ProfileLineKind::Key)
             insertAt = i + 1;
     }
-    lines_.insert(insertAt, AddLine(KeyLine(key, value)));
+    lines_.insert(insertAt, AddKeyLine(key, value));
 }
 
-void ProfileFile::WriteInteger(const QString& section, const QString& key, int value) {
-    WriteString(section, key, QString::number(value));
+void ProfileFile::WriteInteger(QStringView section, QStringView key, int value) {
+    std::array<char, 12> digits{};
+    char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    std::array<char16_t, 12> text{};
+    std::copy(digits.data(), end, text.begin());
+    WriteString(section, key, QStringView(text.data(), end - digits.data()));
 }
 
 QByteArray ProfileFile::ToBytes() const {

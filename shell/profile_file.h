@@ -5,6 +5,9 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 namespace drupo {
 
@@ -31,16 +34,18 @@ public:
     // The contents that Save() writes.
     QByteArray ToBytes() const;
 
-    QString ReadString(const QString& section, const QString& key,
-                       const QString& defaultValue) const;
+    // The key's value as the file holds it, or nothing when it has no such
+    // key; valid until the next write.
+    std::optional<QStringView> Value(QStringView section, QStringView key) const;
+    QString ReadString(QStringView section, QStringView key, const QString& defaultValue) const;
     // Decimal with an optional sign, or "0x" and hexadecimal digits; anything
     // else, or a value beyond int, gives the default.
-    int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
+    int ReadInteger(QStringView section, QStringView key, int defaultValue) const;
 
     // Replaces the key's value in place, or appends the key to its section,
     // or appends the section to the file.
-    void WriteString(const QString& section, const QString& key, const QString& value);
-    void WriteInteger(const QString& section, const QString& key, int value);
+    void WriteString(QStringView section, QStringView key, QStringView value);
+    void WriteInteger(QStringView section, QStringView key, int value);
 
     // Writes the file atomically, creating its folder when missing. False on
     // failure, the previous file then whole. A file that exists but could not
@@ -53,10 +58,9 @@ private:
     ProfileFile() = default;
     void Parse(QByteArrayView data);
 
-    // A line as the file holds it, without its line end, and what it says:
-    // read once, as every lookup goes through all of them. The bytes lie in
-    // bytes_; an ASCII line's name and value lie there too, while a line
-    // beyond ASCII is decoded once and they lie in `decoded`.
+    // A line as the file holds it, bytes_[begin, begin + size) without its
+    // line end, and what it says, read once: every lookup goes through all
+    // lines. Its name and value lie in text_, where each line is decoded.
     struct Line {
         ProfileLineKind kind = ProfileLineKind::Other;
         qsizetype begin = 0;
@@ -65,14 +69,13 @@ private:
         qsizetype nameSize = 0;
         qsizetype valueBegin = 0;
         qsizetype valueSize = 0;
-        QString decoded; // null for an ASCII line
     };
-    // Appends `bytes` to bytes_ and returns them as a line.
-    Line AddLine(QByteArrayView bytes);
-    Line MakeLine(qsizetype begin, qsizetype size) const;
-    bool NameIs(const Line& line, QStringView name) const;
-    QString NameOf(const Line& line) const;
-    QString ValueOf(const Line& line) const;
+    Line MakeLine(qsizetype begin, qsizetype size);
+    // Each appends the line to bytes_ and reads it.
+    Line AddSectionLine(QStringView section);
+    Line AddKeyLine(QStringView key, QStringView value);
+    QStringView NameOf(const Line& line) const;
+    QStringView ValueOf(const Line& line) const;
 
     struct Range {
         qsizetype header; // index of the section's header line, -1 when missing
@@ -83,6 +86,7 @@ private:
 
     QString path_;
     QByteArray bytes_; // the file's lines, and each line written since
+    QString text_;     // the same lines decoded, one after another
     QList<Line> lines_;
     QByteArray lineEnd_ = "\n";
     bool hasBom_ = false;

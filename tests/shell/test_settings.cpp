@@ -140,10 +140,10 @@ TEST_F(SettingsTest, IntegersAreDecimalOrHexAndAnythingElseGivesTheDefault) {
 
     const ProfileFile file(path);
     for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(file.ReadInteger("Numbers", "K" + QString::number(i), kDefault), cases[i].value)
+        EXPECT_EQ(file.ReadInteger(u"Numbers", QStringLiteral("K%1").arg(i), kDefault), cases[i].value)
             << '"' << cases[i].stored << '"';
     }
-    EXPECT_EQ(file.ReadInteger("Numbers", "Missing", kDefault), kDefault);
+    EXPECT_EQ(file.ReadInteger(u"Numbers", u"Missing", kDefault), kDefault);
 }
 
 TEST_F(SettingsTest, NamesMatchWithoutRegardToCaseAndBlanksAreDropped) {
@@ -198,7 +198,7 @@ TEST_F(SettingsTest, EverythingElseInTheFileIsKeptInOrder) {
     EXPECT_EQ(read.PlayerName, QStringLiteral("Zoë Ñ"));
     EXPECT_EQ(read.Level, 6);
     EXPECT_TRUE(read.Mute);
-    EXPECT_EQ(ProfileFile(path).ReadString("last", "NAME", {}), QStringLiteral("José"));
+    EXPECT_EQ(ProfileFile(path).ReadString(u"last", u"NAME", {}), QStringLiteral("José"));
 }
 
 TEST_F(SettingsTest, CarriageReturnsOfUnwrittenLinesAreKept) {
@@ -234,7 +234,7 @@ TEST_F(SettingsTest, MissingSectionIsAppendedAtTheEndOfTheFile) {
 TEST_F(SettingsTest, ALineBreakInAValueCannotStartANewLine) {
     const QString path = PathOf("DRUPO.INI");
     ProfileFile file(path);
-    file.WriteString("Drupo", "Player", "Ann\n[Evil]\r\nColors=9");
+    file.WriteString(u"Drupo", u"Player", u"Ann\n[Evil]\r\nColors=9");
     ASSERT_TRUE(file.Save());
     EXPECT_EQ(ReadBytes(path), QByteArray("[Drupo]\nPlayer=Ann [Evil]  Colors=9\n"));
 }
