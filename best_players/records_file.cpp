@@ -121,6 +121,24 @@ void AppendNumber(QByteArray& out, std::int32_t number) {
     out.append(text.data(), end - text.data());
 }
 
+// The first 16 significant digits of the exact value of a finite positive
+// double, and the decimal exponent of the first, read off the 18 digits that
+// std::to_chars rounds it to (quickly, and exactly). False when that rounding
+// may have carried into the first 16: the 17th and 18th digits then read 00.
+bool SixteenDigits(double value, std::array<char, 16>& digits, int& exponent10) {
+    std::array<char, 32> text; // d.ddddddddddddddddde-308
+    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value,
+                                            std::chars_format::scientific, 17);
+    if (error != std::errc{} || (text[17] == '0' && text[18] == '0'))
+        return false;
+    digits[0] = text[0];
+    std::copy_n(text.begin() + 2, 15, digits.begin() + 1);
+    const char* exponent = text.data() + 20; // after the "e"
+    if (*exponent == '+')
+        ++exponent;
+    return std::from_chars(exponent, end, exponent10).ec == std::errc{};
+}
+
 void AppendDateField(QByteArray& out, double date) {
     // The clock never gives a non-finite date; writing the empty date keeps
     // the file readable should one ever reach here.
@@ -131,11 +149,20 @@ void AppendDateField(QByteArray& out, double date) {
     digits.fill('0');
     int exponent10 = 0;
     if (date != 0.0) {
-        ExactDigitsBuffer exact; // filled by ExactDigits
-        const std::size_t count = ExactDigits(std::fabs(date), exact, exponent10);
-        std::copy_n(exact.begin(), std::min<std::size_t>(count, kSignificantDigits),
-                    digits.begin());
-        if (count > kSignificantDigits && exact[kSignificantDigits] >= '5') {
+        // Rounded on the 16th digit: from the first 16, or from all of them.
+        bool roundUp = false;
+        std::array<char, 16> sixteen; // filled by SixteenDigits
+        if (SixteenDigits(std::fabs(date), sixteen, exponent10)) {
+            std::copy_n(sixteen.begin(), kSignificantDigits, digits.begin());
+            roundUp = sixteen[kSignificantDigits] >= '5';
+        } else {
+            ExactDigitsBuffer exact; // filled by ExactDigits
+            const std::size_t count = ExactDigits(std::fabs(date), exact, exponent10);
+            std::copy_n(exact.begin(), std::min<std::size_t>(count, kSignificantDigits),
+                        digits.begin());
+            roundUp = count > kSignificantDigits && exact[kSignificantDigits] >= '5';
+        }
+        if (roundUp) {
             int i = kSignificantDigits - 1;
             for (; i >= 0 && digits[i] == '9'; --i)
                 digits[i] = '0';
