@@ -2,12 +2,17 @@
 // crash or a hang, written keys read back, and every other line is kept.
 #include "profile_file.h"
 
+#include <QStringDecoder>
+
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,13 +24,17 @@ using namespace drupo;
     std::abort();
 }
 
-bool SameName(const QString& a, const QString& b) {
+bool SameName(QStringView a, QStringView b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// Names the game writes, in spellings that must all find the same entries.
-const char* const kSections[] = {"Drupo", "drupo", "DRUPO", "Other"};
-const char* const kKeys[] = {"Player", "PLAYER", "Colors", "Mute", "Extra"};
+// Names the game writes, in spellings that must all find the same entries;
+// made once, as every input picks from them.
+const QString kSections[] = {QStringLiteral("Drupo"), QStringLiteral("drupo"),
+                             QStringLiteral("DRUPO"), QStringLiteral("Other")};
+const QString kKeys[] = {QStringLiteral("Player"), QStringLiteral("PLAYER"),
+                         QStringLiteral("Colors"), QStringLiteral("Mute"),
+                         QStringLiteral("Extra")};
 const QString kAbsent = QStringLiteral("\x01(absent)");
 
 struct Write {
@@ -45,7 +54,7 @@ void Apply(ProfileFile& file, const std::vector<Write>& writes) {
     }
 }
 
-bool IsWritten(const std::vector<Write>& writes, const QString& section, const QString& key) {
+bool IsWritten(const std::vector<Write>& writes, QStringView section, QStringView key) {
     for (const Write& w : writes) {
         if (SameName(w.section, section) && SameName(w.key, key))
             return true;
@@ -63,53 +72,122 @@ QString ExpectedText(const Write& w) {
     return text.trimmed();
 }
 
-// The file's lines without their line ends (LF, or CR LF) and without the
-// lines that name a written section or key, which may rightly change.
-QList<QByteArray> KeptLines(QByteArray bytes, const std::vector<Write>& writes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QList<QByteArray> lines = bytes.split('\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    QStringList names;
-    for (const Write& w : writes)
-        names << w.section.toCaseFolded() << w.key.toCaseFolded();
-    QList<QByteArray> kept;
-    for (QByteArray& line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        const QString folded = QString::fromUtf8(line).toCaseFolded();
-        bool named = false;
-        for (const QString& name : names)
-            named = named || folded.contains(name);
-        if (!named)
-            kept.append(line);
-    }
-    return kept;
+bool IsAscii(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0; });
 }
 
-// Section and key names that the file itself holds, read roughly: enough to
-// probe that unwritten entries read the same after saving. The first few keys
-// are enough; every key would make each input's checks quadratic in its lines.
-std::vector<std::pair<QString, QString>> Probes(const QByteArray& bytes) {
-    constexpr std::size_t kFileProbes = 32;
-    std::vector<std::pair<QString, QString>> probes;
-    for (const char* section : kSections) {
-        for (const char* key : kKeys)
-            probes.emplace_back(section, key);
+// A file's lines one at a time, after its byte order mark and without their
+// line ends (LF, or CR LF).
+class Lines {
+public:
+    explicit Lines(QByteArrayView bytes) : rest_(bytes) {
+        if (rest_.startsWith("\xEF\xBB\xBF"))
+            rest_ = rest_.sliced(3);
     }
-    QString section;
-    std::size_t found = 0;
-    for (const QByteArray& raw : bytes.split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
+
+    std::optional<QByteArrayView> Next() {
+        if (rest_.isEmpty())
+            return std::nullopt;
+        const qsizetype end = rest_.indexOf('\n');
+        QByteArrayView line = end < 0 ? rest_ : rest_.first(end);
+        rest_ = end < 0 ? QByteArrayView() : rest_.sliced(end + 1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        return line;
+    }
+
+private:
+    QByteArrayView rest_;
+};
+
+// Whether a line holds the name of a written section or key, in any case:
+// such a line may rightly change.
+bool NamesAWrite(QByteArrayView line, const std::vector<Write>& writes) {
+    if (IsAscii(line)) {
+        const QLatin1StringView text(line.data(), line.size());
+        return std::any_of(writes.begin(), writes.end(), [&](const Write& w) {
+            return text.contains(w.section, Qt::CaseInsensitive) ||
+                   text.contains(w.key, Qt::CaseInsensitive);
+        });
+    }
+    // Decoded into one buffer that every line reuses.
+    static QString text;
+    text.resize(line.size());
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    text.truncate(utf8.appendToBuffer(text.data(), line) - text.constData());
+    return std::any_of(writes.begin(), writes.end(), [&](const Write& w) {
+        return text.contains(w.section, Qt::CaseInsensitive) ||
+               text.contains(w.key, Qt::CaseInsensitive);
+    });
+}
+
+// Whether the two files hold the same lines, leaving out those that name a
+// written section or key.
+bool SameKeptLines(QByteArrayView a, QByteArrayView b, const std::vector<Write>& writes) {
+    Lines linesA(a);
+    Lines linesB(b);
+    const auto nextKept = [&](Lines& lines) {
+        std::optional<QByteArrayView> line = lines.Next();
+        while (line && NamesAWrite(*line, writes))
+            line = lines.Next();
+        return line;
+    };
+    for (;;) {
+        const std::optional<QByteArrayView> lineA = nextKept(linesA);
+        const std::optional<QByteArrayView> lineB = nextKept(linesB);
+        if (!lineA || !lineB)
+            return !lineA && !lineB;
+        if (*lineA != *lineB)
+            return false;
+    }
+}
+
+using Probe = std::pair<QStringView, QStringView>;
+
+// Every name the game writes, in every spelling.
+const std::vector<Probe>& GameProbes() {
+    static const std::vector<Probe> probes = [] {
+        std::vector<Probe> all;
+        for (const QString& section : kSections) {
+            for (const QString& key : kKeys)
+                all.emplace_back(section, key);
+        }
+        return all;
+    }();
+    return probes;
+}
+
+// Section and key names that the file itself holds, read roughly from its
+// text: enough to probe that unwritten entries read the same after saving.
+// The first few keys are enough; every key would make each input's checks
+// quadratic in its lines.
+std::vector<Probe> FileProbes(QStringView text) {
+    constexpr std::size_t kFileProbes = 32;
+    std::vector<Probe> probes;
+    probes.reserve(kFileProbes);
+    QStringView section;
+    while (!text.isEmpty() && probes.size() < kFileProbes) {
+        const qsizetype end = text.indexOf(u'\n');
+        const QStringView line = (end < 0 ? text : text.first(end)).trimmed();
+        text = end < 0 ? QStringView() : text.sliced(end + 1);
         const qsizetype close = line.indexOf(u']');
         const qsizetype equals = line.indexOf(u'=');
         if (line.startsWith(u'[') && close > 0)
-            section = line.mid(1, close - 1).trimmed();
-        else if (equals > 0 && ++found <= kFileProbes)
-            probes.emplace_back(section, line.left(equals).trimmed());
+            section = line.sliced(1, close - 1).trimmed();
+        else if (equals > 0)
+            probes.emplace_back(section, line.first(equals).trimmed());
     }
     return probes;
+}
+
+// Each entry that was not written reads the same before and after saving.
+void CheckUnwritten(const std::vector<Probe>& probes, const std::vector<Write>& writes,
+                    const ProfileFile& before, const ProfileFile& after) {
+    for (const auto& [section, key] : probes) {
+        if (!IsWritten(writes, section, key) &&
+            before.Value(section, key) != after.Value(section, key))
+            Fail("an entry that was not written reads differently after saving");
+    }
 }
 
 } // namespace
@@ -127,8 +205,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<Write> writes(provider.ConsumeIntegralInRange<std::size_t>(0, 4));
     std::vector<std::pair<std::uint16_t, std::uint8_t>> slices;
     for (Write& w : writes) {
-        w.section = QString::fromLatin1(provider.PickValueInArray(kSections));
-        w.key = QString::fromLatin1(provider.PickValueInArray(kKeys));
+        w.section = provider.PickValueInArray(kSections);
+        w.key = provider.PickValueInArray(kKeys);
         w.integer = provider.ConsumeBool();
         if (w.integer)
             w.number = provider.ConsumeIntegral<int>();
@@ -136,20 +214,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             slices.emplace_back(provider.ConsumeIntegral<std::uint16_t>(),
                                 provider.ConsumeIntegralInRange<std::uint8_t>(0, 64));
     }
-    const std::vector<char> rest = provider.ConsumeRemainingBytes<char>();
-    const QByteArray content(rest.data(), static_cast<qsizetype>(rest.size()));
+    const std::size_t contentSize = provider.remaining_bytes();
+    const QByteArrayView content(data, static_cast<qsizetype>(contentSize));
     // Written texts are pieces of the file itself: brackets, equals signs,
     // line breaks and bytes that are not UTF-8 come with it.
     auto slice = slices.begin();
     for (Write& w : writes) {
         if (w.integer)
             continue;
-        w.text = QString::fromUtf8(content.mid(slice->first % (content.size() + 1), slice->second));
+        const qsizetype from = slice->first % (content.size() + 1);
+        w.text = QString::fromUtf8(content.sliced(from).first(
+            std::min<qsizetype>(slice->second, content.size() - from)));
         ++slice;
     }
 
     const ProfileFile before = ProfileFile::FromBytes(content);
-    ProfileFile file = ProfileFile::FromBytes(content);
+    ProfileFile file = before; // a copy: writing to it leaves `before` as read
     Apply(file, writes);
     const QByteArray saved = file.ToBytes();
 
@@ -167,18 +247,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (w.integer && after.ReadInteger(w.section, w.key, w.number ^ 1) != w.number)
             Fail("a written integer does not read back");
     }
-    for (const auto& [section, key] : Probes(content)) {
-        if (!IsWritten(writes, section, key) &&
-            before.ReadString(section, key, kAbsent) != after.ReadString(section, key, kAbsent))
-            Fail("an entry that was not written reads differently after saving");
-    }
+    CheckUnwritten(GameProbes(), writes, before, after);
+    const QString text = QString::fromUtf8(content);
+    CheckUnwritten(FileProbes(text), writes, before, after);
     if (saved.startsWith("\xEF\xBB\xBF") != content.startsWith("\xEF\xBB\xBF"))
         Fail("the byte order mark was not kept");
-    if (KeptLines(saved, writes) != KeptLines(content, writes))
+    if (!SameKeptLines(saved, content, writes))
         Fail("a line that was not written changed");
 
     // Writing the same values again changes nothing.
-    ProfileFile again = ProfileFile::FromBytes(saved);
+    ProfileFile again = after;
     Apply(again, writes);
     if (again.ToBytes() != saved)
         Fail("writing the same values again changed the file");
