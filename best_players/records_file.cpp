@@ -115,10 +115,13 @@ std::size_t ExactDigits(double value, ExactDigitsBuffer& digits, int& exponent10
     return count;
 }
 
-void AppendNumber(QByteArray& out, std::int32_t number) {
-    std::array<char, 12> text{};
-    const char* end = std::to_chars(text.data(), text.data() + text.size(), number).ptr;
-    out.append(text.data(), end - text.data());
+// A line is written into a buffer of its own, then appended whole: the
+// longest holds a name of 20 four-byte characters.
+constexpr std::size_t kMaxLineBytes = 160;
+using LineBuffer = std::array<char, kMaxLineBytes>;
+
+char* WriteNumber(char* out, std::int32_t number) {
+    return std::to_chars(out, out + 11, number).ptr;
 }
 
 // The first 16 significant digits of the exact value of a finite positive
@@ -139,7 +142,8 @@ bool SixteenDigits(double value, std::array<char, 16>& digits, int& exponent10) 
     return std::from_chars(exponent, end, exponent10).ec == std::errc{};
 }
 
-void AppendDateField(QByteArray& out, double date) {
+// Writes the 23 characters of the date field.
+char* WriteDateField(char* out, double date) {
     // The clock never gives a non-finite date; writing the empty date keeps
     // the file readable should one ever reach here.
     if (!std::isfinite(date))
@@ -176,17 +180,16 @@ void AppendDateField(QByteArray& out, double date) {
     }
 
     // Sign position, d.dddddddddddddd, "E", exponent sign, four digits.
-    std::array<char, 23> field{};
-    field[0] = date < 0.0 ? '-' : ' ';
-    field[1] = digits[0];
-    field[2] = '.';
-    std::copy(digits.begin() + 1, digits.end(), field.begin() + 3);
-    field[17] = 'E';
-    field[18] = exponent10 < 0 ? '-' : '+';
+    out[0] = date < 0.0 ? '-' : ' ';
+    out[1] = digits[0];
+    out[2] = '.';
+    std::copy(digits.begin() + 1, digits.end(), out + 3);
+    out[17] = 'E';
+    out[18] = exponent10 < 0 ? '-' : '+';
     int exponent = std::abs(exponent10); // at most 324
     for (int k = 22; k >= 19; --k, exponent /= 10)
-        field[k] = static_cast<char>('0' + exponent % 10);
-    out.append(field.data(), field.size());
+        out[k] = static_cast<char>('0' + exponent % 10);
+    return out + 23;
 }
 
 bool IsControlCharacter(char16_t u) {
@@ -196,7 +199,7 @@ bool IsControlCharacter(char16_t u) {
 // The name field: the name's first kNameLength characters (as StoredName
 // takes them) right-aligned in kNameLength, each control character a blank
 // (as WithoutControlCharacters makes it).
-void AppendNameField(QByteArray& out, const QString& name) {
+char* WriteNameField(char* out, const QString& name) {
     qsizetype units = 0;
     int chars = 0;
     bool ascii = true;
@@ -206,38 +209,43 @@ void AppendNameField(QByteArray& out, const QString& name) {
         ascii = ascii && name[units].unicode() < 0x80;
         units += pair ? 2 : 1;
     }
-    out.append(kNameLength - chars, ' ');
+    out = std::fill_n(out, kNameLength - chars, ' ');
     const QStringView stored = QStringView(name).first(units);
     if (ascii) {
         for (const QChar c : stored)
-            out += IsControlCharacter(c.unicode()) ? ' ' : static_cast<char>(c.unicode());
-        return;
+            *out++ = IsControlCharacter(c.unicode()) ? ' ' : static_cast<char>(c.unicode());
+        return out;
     }
     // The rare name beyond ASCII is blanked as a copy, then encoded.
     QString blanked = stored.toString();
     if (std::any_of(stored.begin(), stored.end(),
                     [](QChar c) { return IsControlCharacter(c.unicode()); }))
         blanked = WithoutControlCharacters(blanked);
-    out += blanked.toUtf8();
+    const QByteArray encoded = blanked.toUtf8();
+    return std::copy(encoded.begin(), encoded.end(), out);
 }
 
 void AppendRecordLine(QByteArray& out, const TRecEntry& entry) {
-    AppendNameField(out, entry.Name);
-    out += ' ';
-    AppendNumber(out, entry.Score);
-    out += ' ';
-    AppendNumber(out, entry.Left);
-    out += ' ';
-    AppendDateField(out, entry.Date);
-    out += "\r\n";
+    LineBuffer line;
+    char* end = WriteNameField(line.data(), entry.Name);
+    *end++ = ' ';
+    end = WriteNumber(end, entry.Score);
+    *end++ = ' ';
+    end = WriteNumber(end, entry.Left);
+    *end++ = ' ';
+    end = WriteDateField(end, entry.Date);
+    *end++ = '\r';
+    *end++ = '\n';
+    assert(end <= line.data() + line.size());
+    out.append(line.data(), end - line.data());
 }
 
 } // namespace
 
 QByteArray DateField(double date) {
-    QByteArray field;
-    AppendDateField(field, date);
-    return field;
+    std::array<char, 23> field;
+    WriteDateField(field.data(), date);
+    return QByteArray(field.data(), field.size());
 }
 
 QByteArray RecordLine(const TRecEntry& entry) {

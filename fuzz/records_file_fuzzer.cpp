@@ -64,6 +64,22 @@ extern "C" const char* __asan_default_options() {
 
 namespace {
 
+// Whether `bytes` are 45 lines, each ended by CR LF, with no other CR or LF.
+bool IsFortyFiveLines(QByteArrayView bytes) {
+    int lines = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n')
+            return false;
+        if (bytes[i] == '\r') {
+            if (i + 1 == bytes.size() || bytes[i + 1] != '\n')
+                return false;
+            ++lines;
+            ++i;
+        }
+    }
+    return lines == 45 && bytes.endsWith("\r\n");
+}
+
 // The tables read survive writing and reading back.
 void CheckRoundTrip(const BestPlayers& read) {
     for (int level = kFirstLevel; level <= kLastLevel; ++level) {
@@ -77,7 +93,7 @@ void CheckRoundTrip(const BestPlayers& read) {
     }
 
     const QByteArray first = FormatRecords(read);
-    if (first.count("\r\n") != 45 || !first.endsWith("\r\n"))
+    if (!IsFortyFiveLines(first))
         Fail("the written file is not 45 lines ended by CR LF");
 
     const std::optional<BestPlayers> reread = ParseRecords(first);
