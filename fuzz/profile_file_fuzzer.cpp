@@ -100,35 +100,64 @@ private:
     QByteArrayView rest_;
 };
 
-// Whether a line holds the name of a written section or key, in any case:
-// such a line may rightly change.
-bool NamesAWrite(QByteArrayView line, const std::vector<Write>& writes) {
-    if (IsAscii(line)) {
-        const QLatin1StringView text(line.data(), line.size());
-        return std::any_of(writes.begin(), writes.end(), [&](const Write& w) {
-            return text.contains(w.section, Qt::CaseInsensitive) ||
-                   text.contains(w.key, Qt::CaseInsensitive);
-        });
+// The written sections' and keys' names, case-folded, each once.
+std::vector<QString> FoldedNames(const std::vector<Write>& writes) {
+    // Folded once for all inputs, as every name is one of these.
+    static const auto folded = [] {
+        std::vector<std::pair<QString, QString>> all;
+        for (const QString& name : kSections)
+            all.emplace_back(name, name.toCaseFolded());
+        for (const QString& name : kKeys)
+            all.emplace_back(name, name.toCaseFolded());
+        return all;
+    }();
+    const auto fold = [](const QString& name) {
+        return std::find_if(folded.begin(), folded.end(),
+                            [&](const auto& entry) { return entry.first == name; })
+            ->second;
+    };
+    std::vector<QString> names;
+    for (const Write& w : writes) {
+        for (const QString& name : {fold(w.section), fold(w.key)}) {
+            if (std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+        }
     }
-    // Decoded into one buffer that every line reuses.
-    static QString text;
-    text.resize(line.size());
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    text.truncate(utf8.appendToBuffer(text.data(), line) - text.constData());
-    return std::any_of(writes.begin(), writes.end(), [&](const Write& w) {
-        return text.contains(w.section, Qt::CaseInsensitive) ||
-               text.contains(w.key, Qt::CaseInsensitive);
-    });
+    return names;
+}
+
+// Whether a line holds one of the case-folded `names` in any case: a line
+// that names a written section or key may rightly change.
+bool NamesAWrite(QByteArrayView line, const std::vector<QString>& names) {
+    // Decoded and folded into one buffer that every line reuses. Only
+    // characters of the multilingual plane fold into the names' ASCII.
+    static QString folded;
+    folded.resize(line.size());
+    QChar* const begin = folded.data();
+    QChar* end = begin;
+    if (IsAscii(line)) {
+        for (const char c : line)
+            *end++ = QChar(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    } else {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        end = utf8.appendToBuffer(begin, line);
+        for (QChar* c = begin; c != end; ++c)
+            *c = c->toCaseFolded();
+    }
+    const QStringView text(begin, end);
+    return std::any_of(names.begin(), names.end(),
+                       [&](const QString& name) { return text.contains(name); });
 }
 
 // Whether the two files hold the same lines, leaving out those that name a
 // written section or key.
 bool SameKeptLines(QByteArrayView a, QByteArrayView b, const std::vector<Write>& writes) {
+    const std::vector<QString> names = FoldedNames(writes);
     Lines linesA(a);
     Lines linesB(b);
     const auto nextKept = [&](Lines& lines) {
         std::optional<QByteArrayView> line = lines.Next();
-        while (line && NamesAWrite(*line, writes))
+        while (line && NamesAWrite(*line, names))
             line = lines.Next();
         return line;
     };
@@ -144,12 +173,22 @@ bool SameKeptLines(QByteArrayView a, QByteArrayView b, const std::vector<Write>&
 
 using Probe = std::pair<QStringView, QStringView>;
 
-// Every name the game writes, in every spelling.
+// Every entry the game writes. Names match in any case, so one spelling of
+// each is enough to read it.
 const std::vector<Probe>& GameProbes() {
     static const std::vector<Probe> probes = [] {
+        const auto distinct = [](const auto& names) {
+            std::vector<QStringView> all;
+            for (const QString& name : names) {
+                if (std::none_of(all.begin(), all.end(),
+                                 [&](QStringView seen) { return SameName(seen, name); }))
+                    all.push_back(name);
+            }
+            return all;
+        };
         std::vector<Probe> all;
-        for (const QString& section : kSections) {
-            for (const QString& key : kKeys)
+        for (const QStringView section : distinct(kSections)) {
+            for (const QStringView key : distinct(kKeys))
                 all.emplace_back(section, key);
         }
         return all;
