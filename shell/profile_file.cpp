@@ -176,13 +176,16 @@ void ProfileFile::Parse(QByteArrayView data) {
     // The first line's end is the file's, also when the file is that one line.
     const qsizetype firstBreak = data.indexOf('\n');
     if ((firstBreak < 0 ? data : data.first(firstBreak)).endsWith('\r'))
-        lineEnd_ = "\r\n";
+        crLf_ = true;
     // All with room for the few lines the game writes.
     constexpr qsizetype kRoom = 256;
     bytes_.reserve(data.size() + kRoom);
     bytes_.append(data);
     text_.reserve(data.size() + kRoom);
     lines_.reserve(data.count('\n') + 5);
+    // Decoded into text_ as read, which has room for one UTF-16 unit a byte.
+    text_.resize(bytes_.size());
+    qsizetype textEnd = 0;
     for (qsizetype begin = 0; begin < bytes_.size();) {
         qsizetype end = bytes_.indexOf('\n', begin);
         const qsizetype next = end < 0 ? bytes_.size() : end + 1;
@@ -190,22 +193,21 @@ void ProfileFile::Parse(QByteArrayView data) {
             end = bytes_.size();
         // Only the line end written back is taken off: in a file of LF line
         // ends a line's own CR is part of it, and is kept.
-        if (lineEnd_ == "\r\n" && end > begin && bytes_[end - 1] == '\r')
+        if (crLf_ && end > begin && bytes_[end - 1] == '\r')
             --end;
-        lines_.append(MakeLine(begin, end - begin));
+        lines_.push_back(ReadLine(begin, end - begin, textEnd));
         begin = next;
     }
+    text_.truncate(textEnd);
 }
 
-ProfileFile::Line ProfileFile::MakeLine(qsizetype begin, qsizetype size) {
-    // A line decodes to at most one UTF-16 unit per byte.
-    const qsizetype textBegin = text_.size();
-    text_.resize(textBegin + size);
-    QChar* const textEnd =
+ProfileFile::Line ProfileFile::ReadLine(qsizetype begin, qsizetype size, qsizetype& textEnd) {
+    const qsizetype textBegin = textEnd;
+    const QChar* const decodedEnd =
         DecodeLine(QByteArrayView(bytes_).sliced(begin, size), text_.data() + textBegin);
-    text_.resize(textEnd - text_.constData());
+    textEnd = decodedEnd - text_.constData();
 
-    const LineParts parts = SplitLine(QStringView(text_).sliced(textBegin));
+    const LineParts parts = SplitLine(QStringView(text_).sliced(textBegin, textEnd - textBegin));
     Line line;
     line.kind = parts.kind;
     line.begin = begin;
@@ -217,12 +219,21 @@ ProfileFile::Line ProfileFile::MakeLine(qsizetype begin, qsizetype size) {
     return line;
 }
 
+ProfileFile::Line ProfileFile::ReadAddedLine(qsizetype begin) {
+    const qsizetype size = bytes_.size() - begin;
+    qsizetype textEnd = text_.size();
+    text_.resize(textEnd + size);
+    const Line line = ReadLine(begin, size, textEnd);
+    text_.truncate(textEnd);
+    return line;
+}
+
 ProfileFile::Line ProfileFile::AddSectionLine(QStringView section) {
     const qsizetype begin = bytes_.size();
     bytes_ += '[';
     AppendUtf8(bytes_, section);
     bytes_ += ']';
-    return MakeLine(begin, bytes_.size() - begin);
+    return ReadAddedLine(begin);
 }
 
 ProfileFile::Line ProfileFile::AddKeyLine(QStringView key, QStringView value) {
@@ -236,7 +247,7 @@ ProfileFile::Line ProfileFile::AddKeyLine(QStringView key, QStringView value) {
     std::replace_if(
         bytes_.begin() + valueBegin, bytes_.end(), [](char c) { return c == '\r' || c == '\n'; },
         ' ');
-    return MakeLine(begin, bytes_.size() - begin);
+    return ReadAddedLine(begin);
 }
 
 QStringView ProfileFile::NameOf(const Line& line) const {
@@ -248,8 +259,9 @@ QStringView ProfileFile::ValueOf(const Line& line) const {
 }
 
 ProfileFile::Range ProfileFile::FindSection(QStringView section) const {
-    Range range{-1, lines_.size()};
-    for (qsizetype i = 0; i < lines_.size(); ++i) {
+    const auto count = static_cast<qsizetype>(lines_.size());
+    Range range{-1, count};
+    for (qsizetype i = 0; i < count; ++i) {
         const Line& line = lines_[i];
         if (line.kind != ProfileLineKind::Section)
             continue;
@@ -299,8 +311,8 @@ int ProfileFile::ReadInteger(QStringView section, QStringView key, int defaultVa
 void ProfileFile::WriteString(QStringView section, QStringView key, QStringView value) {
     const Range range = FindSection(section);
     if (range.header < 0) {
-        lines_.append(AddSectionLine(section));
-        lines_.append(AddKeyLine(key, value));
+        lines_.push_back(AddSectionLine(section));
+        lines_.push_back(AddKeyLine(key, value));
         return;
     }
     const qsizetype index = FindKey(range, key);
@@ -316,7 +328,8 @@ void ProfileFile::WriteString(QStringView section, QStringView key, QStringView 
         if (lines_[i].kind == ProfileLineKind::Key)
             insertAt = i + 1;
     }
-    lines_.insert(insertAt, AddKeyLine(key, value));
+    const Line line = AddKeyLine(key, value);
+    lines_.insert(lines_.begin() + insertAt, line);
 }
 
 void ProfileFile::WriteInteger(QStringView section, QStringView key, int value) {
@@ -328,13 +341,17 @@ void ProfileFile::WriteInteger(QStringView section, QStringView key, int value) 
 }
 
 QByteArray ProfileFile::ToBytes() const {
-    QByteArray data;
-    data.reserve(kBom.size() + bytes_.size() + lines_.size() * lineEnd_.size());
+    const QByteArrayView lineEnd = crLf_ ? "\r\n" : "\n";
+    qsizetype size = hasBom_ ? kBom.size() : 0;
+    for (const Line& line : lines_)
+        size += line.size + lineEnd.size();
+    QByteArray data(size, Qt::Uninitialized);
+    char* out = data.data();
     if (hasBom_)
-        data += kBom;
+        out = std::copy(kBom.begin(), kBom.end(), out);
     for (const Line& line : lines_) {
-        data.append(bytes_.constData() + line.begin, line.size);
-        data += lineEnd_;
+        out = std::copy_n(bytes_.constData() + line.begin, line.size, out);
+        out = std::copy(lineEnd.begin(), lineEnd.end(), out);
     }
     return data;
 }

@@ -3,11 +3,11 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QList>
 #include <QString>
 #include <QStringView>
 
 #include <optional>
+#include <vector>
 
 namespace drupo {
 
@@ -70,7 +70,11 @@ private:
         qsizetype valueBegin = 0;
         qsizetype valueSize = 0;
     };
-    Line MakeLine(qsizetype begin, qsizetype size);
+    // Reads bytes_[begin, begin + size) as a line, decoding it into text_ from
+    // `textEnd`, which it moves past the text.
+    Line ReadLine(qsizetype begin, qsizetype size, qsizetype& textEnd);
+    // Reads the line appended to bytes_ from `begin`.
+    Line ReadAddedLine(qsizetype begin);
     // Each appends the line to bytes_ and reads it.
     Line AddSectionLine(QStringView section);
     Line AddKeyLine(QStringView key, QStringView value);
@@ -87,8 +91,8 @@ private:
     QString path_;
     QByteArray bytes_; // the file's lines, and each line written since
     QString text_;     // the same lines decoded, one after another
-    QList<Line> lines_;
-    QByteArray lineEnd_ = "\n";
+    std::vector<Line> lines_;
+    bool crLf_ = false; // the line end written back: CR LF, or else LF
     bool hasBom_ = false;
     bool unreadable_ = false;
 };
