@@ -26,15 +26,22 @@ bool IsAscii(QByteArrayView bytes) {
 // is taken as Latin-1 so that it still reads. Writes the text to `out`, which
 // has room for one UTF-16 unit per byte, and returns its end.
 QChar* DecodeLine(QByteArrayView bytes, QChar* out) {
-    if (!IsAscii(bytes)) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QChar* const end = utf8.appendToBuffer(out, bytes);
-        if (!utf8.hasError())
-            return end;
-    }
-    for (const char c : bytes)
-        *out++ = QChar(static_cast<uchar>(c));
-    return out;
+    // Most lines are short and ASCII, read quicker here than by a decoder.
+    if (IsAscii(bytes))
+        return std::transform(bytes.begin(), bytes.end(), out,
+                              [](char c) { return QChar(static_cast<char16_t>(c)); });
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QChar* const end = utf8.appendToBuffer(out, bytes);
+    if (!utf8.hasError())
+        return end;
+    QStringDecoder latin1(QStringDecoder::Latin1, QStringDecoder::Flag::Stateless);
+    return latin1.appendToBuffer(out, bytes);
+}
+
+// Names match without regard to case. Folding keeps every character's length
+// in UTF-16, so names of other lengths never match, and are not compared.
+bool SameName(QStringView a, QStringView b) {
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 // Appends `text` encoded as UTF-8.
@@ -43,8 +50,10 @@ void AppendUtf8(QByteArray& out, QStringView text) {
         out += text.toUtf8();
         return;
     }
-    for (const QChar c : text)
-        out += static_cast<char>(c.unicode());
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    std::transform(text.begin(), text.end(), out.data() + at,
+                   [](QChar c) { return static_cast<char>(c.unicode()); });
 }
 
 // Where a line's name and value lie in its text, and so what kind it is.
@@ -56,51 +65,25 @@ struct LineParts {
     qsizetype valueSize = 0;
 };
 
-// `text` is a line's decoded text; blanks are what QChar::isSpace() says.
-LineParts SplitLine(QStringView text) {
-    const auto isSpace = [&](qsizetype i) { return text[i].isSpace(); };
-    const auto trim = [&](qsizetype& begin, qsizetype& end) {
-        while (begin < end && isSpace(begin))
-            ++begin;
-        while (end > begin && isSpace(end - 1))
-            --end;
-    };
-    const auto find = [&](qsizetype from, qsizetype end, char16_t c) {
-        for (; from < end; ++from) {
-            if (text[from].unicode() == c)
-                return from;
-        }
-        return qsizetype{-1};
-    };
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    trim(begin, end);
-    LineParts parts;
-    if (begin == end || text[begin] == u';')
-        return parts;
-    if (text[begin] == u'[') {
-        const qsizetype close = find(begin, end, u']');
-        if (close > begin) {
-            qsizetype nameBegin = begin + 1;
-            qsizetype nameEnd = close;
-            trim(nameBegin, nameEnd);
-            parts = {ProfileLineKind::Section, nameBegin, nameEnd - nameBegin, 0, 0};
-        }
-        return parts;
+// Splits a line's decoded text; blanks are what QChar::isSpace() says.
+LineParts SplitLine(QStringView line) {
+    const auto offset = [&](QStringView part) { return qsizetype(part.data() - line.data()); };
+    const QStringView text = line.trimmed();
+    if (text.isEmpty() || text.front() == u';')
+        return {};
+    if (text.front() == u'[') {
+        const qsizetype close = text.indexOf(u']');
+        if (close < 0)
+            return {};
+        const QStringView name = text.sliced(1, close - 1).trimmed();
+        return {ProfileLineKind::Section, offset(name), name.size(), 0, 0};
     }
-    const qsizetype equals = find(begin, end, u'=');
-    if (equals <= begin)
-        return parts;
-    qsizetype nameBegin = begin;
-    qsizetype nameEnd = equals;
-    trim(nameBegin, nameEnd);
-    if (nameBegin == nameEnd)
-        return parts;
-    qsizetype valueBegin = equals + 1;
-    qsizetype valueEnd = end;
-    trim(valueBegin, valueEnd);
-    return {ProfileLineKind::Key, nameBegin, nameEnd - nameBegin, valueBegin,
-            valueEnd - valueBegin};
+    const qsizetype equals = text.indexOf(u'=');
+    if (equals <= 0)
+        return {};
+    const QStringView name = text.first(equals).trimmed();
+    const QStringView value = text.sliced(equals + 1).trimmed();
+    return {ProfileLineKind::Key, offset(name), name.size(), offset(value), value.size()};
 }
 
 int DigitValue(QChar c, int base) {
@@ -183,8 +166,13 @@ void ProfileFile::Parse(QByteArrayView data) {
     bytes_.append(data);
     text_.reserve(data.size() + kRoom);
     lines_.reserve(data.count('\n') + 5);
-    // Decoded into text_ as read, which has room for one UTF-16 unit a byte.
-    text_.resize(bytes_.size());
+    // A file of ASCII, the usual one, is its text: each line lies in text_
+    // where it lies in bytes_. Any other file is decoded line by line.
+    const bool ascii = IsAscii(data);
+    if (ascii)
+        text_.append(QLatin1StringView(data.data(), data.size()));
+    else
+        text_.resize(data.size()); // one UTF-16 unit a byte is room enough
     qsizetype textEnd = 0;
     for (qsizetype begin = 0; begin < bytes_.size();) {
         qsizetype end = bytes_.indexOf('\n', begin);
@@ -195,18 +183,22 @@ void ProfileFile::Parse(QByteArrayView data) {
         // ends a line's own CR is part of it, and is kept.
         if (crLf_ && end > begin && bytes_[end - 1] == '\r')
             --end;
-        lines_.push_back(ReadLine(begin, end - begin, textEnd));
+        const qsizetype textBegin = ascii ? begin : textEnd;
+        textEnd = ascii ? end : DecodeInto(begin, end - begin, textBegin);
+        lines_.push_back(ReadLine(begin, end - begin, textBegin, textEnd));
         begin = next;
     }
-    text_.truncate(textEnd);
+    if (!ascii)
+        text_.truncate(textEnd);
 }
 
-ProfileFile::Line ProfileFile::ReadLine(qsizetype begin, qsizetype size, qsizetype& textEnd) {
-    const qsizetype textBegin = textEnd;
-    const QChar* const decodedEnd =
-        DecodeLine(QByteArrayView(bytes_).sliced(begin, size), text_.data() + textBegin);
-    textEnd = decodedEnd - text_.constData();
+qsizetype ProfileFile::DecodeInto(qsizetype begin, qsizetype size, qsizetype at) {
+    QChar* const out = text_.data() + at;
+    return at + (DecodeLine(QByteArrayView(bytes_).sliced(begin, size), out) - out);
+}
 
+ProfileFile::Line ProfileFile::ReadLine(qsizetype begin, qsizetype size, qsizetype textBegin,
+                                        qsizetype textEnd) const {
     const LineParts parts = SplitLine(QStringView(text_).sliced(textBegin, textEnd - textBegin));
     Line line;
     line.kind = parts.kind;
@@ -221,11 +213,11 @@ ProfileFile::Line ProfileFile::ReadLine(qsizetype begin, qsizetype size, qsizety
 
 ProfileFile::Line ProfileFile::ReadAddedLine(qsizetype begin) {
     const qsizetype size = bytes_.size() - begin;
-    qsizetype textEnd = text_.size();
-    text_.resize(textEnd + size);
-    const Line line = ReadLine(begin, size, textEnd);
+    const qsizetype textBegin = text_.size();
+    text_.resize(textBegin + size);
+    const qsizetype textEnd = DecodeInto(begin, size, textBegin);
     text_.truncate(textEnd);
-    return line;
+    return ReadLine(begin, size, textBegin, textEnd);
 }
 
 ProfileFile::Line ProfileFile::AddSectionLine(QStringView section) {
@@ -269,7 +261,7 @@ ProfileFile::Range ProfileFile::FindSection(QStringView section) const {
             range.end = i;
             break;
         }
-        if (NameOf(line).compare(section, Qt::CaseInsensitive) == 0)
+        if (SameName(NameOf(line), section))
             range.header = i;
     }
     return range;
@@ -280,8 +272,7 @@ qsizetype ProfileFile::FindKey(Range range, QStringView key) const {
         return -1;
     for (qsizetype i = range.header + 1; i < range.end; ++i) {
         const Line& line = lines_[i];
-        if (line.kind == ProfileLineKind::Key &&
-            NameOf(line).compare(key, Qt::CaseInsensitive) == 0)
+        if (line.kind == ProfileLineKind::Key && SameName(NameOf(line), key))
             return i;
     }
     return -1;

@@ -70,9 +70,12 @@ private:
         qsizetype valueBegin = 0;
         qsizetype valueSize = 0;
     };
-    // Reads bytes_[begin, begin + size) as a line, decoding it into text_ from
-    // `textEnd`, which it moves past the text.
-    Line ReadLine(qsizetype begin, qsizetype size, qsizetype& textEnd);
+    // Decodes bytes_[begin, begin + size) into text_ from `at`, which has room
+    // for one UTF-16 unit a byte, and returns where the text ends.
+    qsizetype DecodeInto(qsizetype begin, qsizetype size, qsizetype at);
+    // The line whose bytes are bytes_[begin, begin + size) and whose text is
+    // text_[textBegin, textEnd).
+    Line ReadLine(qsizetype begin, qsizetype size, qsizetype textBegin, qsizetype textEnd) const;
     // Reads the line appended to bytes_ from `begin`.
     Line ReadAddedLine(qsizetype begin);
     // Each appends the line to bytes_ and reads it.
