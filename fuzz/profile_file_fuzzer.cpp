@@ -7,11 +7,14 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -28,48 +31,81 @@ bool SameName(QStringView a, QStringView b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// Names the game writes, in spellings that must all find the same entries;
-// made once, as every input picks from them.
+// Names the game writes, in spellings that must all find the same entries,
+// and the same names case-folded; made once, as every input picks from them.
 const QString kSections[] = {QStringLiteral("Drupo"), QStringLiteral("drupo"),
                              QStringLiteral("DRUPO"), QStringLiteral("Other")};
 const QString kKeys[] = {QStringLiteral("Player"), QStringLiteral("PLAYER"),
                          QStringLiteral("Colors"), QStringLiteral("Mute"),
                          QStringLiteral("Extra")};
-const QString kAbsent = QStringLiteral("\x01(absent)");
+template <std::size_t N>
+std::array<QString, N> Folded(const QString (&names)[N]) {
+    std::array<QString, N> folded;
+    std::transform(std::begin(names), std::end(names), folded.begin(),
+                   [](const QString& name) { return name.toCaseFolded(); });
+    return folded;
+}
+const auto kFoldedSections = Folded(kSections);
+const auto kFoldedKeys = Folded(kKeys);
+
+// The largest number of writes an input makes, and of bytes in a written text.
+constexpr std::size_t kMaxWrites = 4;
+constexpr std::size_t kMaxTextBytes = 64;
+
+// Each input decodes its texts into buffers that live on, as allocating them
+// anew for every input cost more than the checks themselves. Decodes `bytes`
+// into `buffer` from `at`, which has room for one UTF-16 unit a byte.
+QStringView DecodeInto(QString& buffer, qsizetype at, QByteArrayView bytes) {
+    // Like QString::fromUtf8: a byte order mark is a character too.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QChar* const begin = buffer.data() + at;
+    return QStringView(begin, utf8.appendToBuffer(begin, bytes));
+}
 
 struct Write {
-    QString section;
-    QString key;
+    std::size_t section = 0; // in kSections
+    std::size_t key = 0;     // in kKeys
     bool integer = false;
     int number = 0;
-    QString text;
-};
+    QStringView text; // in a buffer that lives for the input
 
-void Apply(ProfileFile& file, const std::vector<Write>& writes) {
+    QStringView Section() const { return kSections[section]; }
+    QStringView Key() const { return kKeys[key]; }
+};
+using Writes = std::span<const Write>;
+
+void Apply(ProfileFile& file, Writes writes) {
     for (const Write& w : writes) {
         if (w.integer)
-            file.WriteInteger(w.section, w.key, w.number);
+            file.WriteInteger(w.Section(), w.Key(), w.number);
         else
-            file.WriteString(w.section, w.key, w.text);
+            file.WriteString(w.Section(), w.Key(), w.text);
     }
 }
 
-bool IsWritten(const std::vector<Write>& writes, QStringView section, QStringView key) {
-    for (const Write& w : writes) {
-        if (SameName(w.section, section) && SameName(w.key, key))
-            return true;
-    }
-    return false;
+bool IsWritten(Writes writes, QStringView section, QStringView key) {
+    return std::any_of(writes.begin(), writes.end(), [&](const Write& w) {
+        return SameName(w.Section(), section) && SameName(w.Key(), key);
+    });
 }
 
-// A value reads back without line breaks (each one a blank) and without the
-// blanks around it.
-QString ExpectedText(const Write& w) {
-    if (w.integer)
-        return QString::number(w.number);
-    QString text = w.text;
-    text.replace(u'\r', u' ').replace(u'\n', u' ');
-    return text.trimmed();
+// Whether `read` is what `w` reads back as: its number, or its text without
+// line breaks (each one a blank) and without the blanks around it.
+bool ReadsBackAsWritten(std::optional<QStringView> read, const Write& w) {
+    if (!read)
+        return false;
+    if (w.integer) {
+        std::array<char, 12> digits;
+        char* const end = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                        w.number).ptr;
+        return std::equal(read->begin(), read->end(), digits.data(), end,
+                          [](QChar a, char b) { return a == QLatin1Char(b); });
+    }
+    // Line breaks are blanks too, so they are trimmed alike either way.
+    const QStringView text = w.text.trimmed();
+    return std::equal(read->begin(), read->end(), text.begin(), text.end(), [](QChar a, QChar b) {
+        return a == (b == u'\r' || b == u'\n' ? QChar(u' ') : b);
+    });
 }
 
 bool IsAscii(QByteArrayView bytes) {
@@ -101,34 +137,21 @@ private:
 };
 
 // The written sections' and keys' names, case-folded, each once.
-std::vector<QString> FoldedNames(const std::vector<Write>& writes) {
-    // Folded once for all inputs, as every name is one of these.
-    static const auto folded = [] {
-        std::vector<std::pair<QString, QString>> all;
-        for (const QString& name : kSections)
-            all.emplace_back(name, name.toCaseFolded());
-        for (const QString& name : kKeys)
-            all.emplace_back(name, name.toCaseFolded());
-        return all;
-    }();
-    const auto fold = [](const QString& name) {
-        return std::find_if(folded.begin(), folded.end(),
-                            [&](const auto& entry) { return entry.first == name; })
-            ->second;
-    };
-    std::vector<QString> names;
+using FoldedNames = std::vector<QStringView>;
+void FoldNames(Writes writes, FoldedNames& names) {
+    names.clear();
     for (const Write& w : writes) {
-        for (const QString& name : {fold(w.section), fold(w.key)}) {
+        for (const QStringView name : {QStringView(kFoldedSections[w.section]),
+                                       QStringView(kFoldedKeys[w.key])}) {
             if (std::find(names.begin(), names.end(), name) == names.end())
                 names.push_back(name);
         }
     }
-    return names;
 }
 
 // Whether a line holds one of the case-folded `names` in any case: a line
 // that names a written section or key may rightly change.
-bool NamesAWrite(QByteArrayView line, const std::vector<QString>& names) {
+bool NamesAWrite(QByteArrayView line, const FoldedNames& names) {
     // Decoded and folded into one buffer that every line reuses. Only
     // characters of the multilingual plane fold into the names' ASCII.
     static QString folded;
@@ -146,29 +169,48 @@ bool NamesAWrite(QByteArrayView line, const std::vector<QString>& names) {
     }
     const QStringView text(begin, end);
     return std::any_of(names.begin(), names.end(),
-                       [&](const QString& name) { return text.contains(name); });
+                       [&](QStringView name) { return text.contains(name); });
 }
 
 // Whether the two files hold the same lines, leaving out those that name a
-// written section or key.
-bool SameKeptLines(QByteArrayView a, QByteArrayView b, const std::vector<Write>& writes) {
-    const std::vector<QString> names = FoldedNames(writes);
+// written section or key. Lines alike in both are alike in that too, so only
+// lines that differ need to be looked into.
+bool SameKeptLines(QByteArrayView a, QByteArrayView b, Writes writes) {
+    static FoldedNames names;
+    FoldNames(writes, names);
     Lines linesA(a);
     Lines linesB(b);
-    const auto nextKept = [&](Lines& lines) {
-        std::optional<QByteArrayView> line = lines.Next();
-        while (line && NamesAWrite(*line, names))
-            line = lines.Next();
-        return line;
-    };
-    for (;;) {
-        const std::optional<QByteArrayView> lineA = nextKept(linesA);
-        const std::optional<QByteArrayView> lineB = nextKept(linesB);
-        if (!lineA || !lineB)
-            return !lineA && !lineB;
-        if (*lineA != *lineB)
+    std::optional<QByteArrayView> lineA = linesA.Next();
+    std::optional<QByteArrayView> lineB = linesB.Next();
+    while (lineA || lineB) {
+        if (lineA && lineB && *lineA == *lineB) {
+            lineA = linesA.Next();
+            lineB = linesB.Next();
+        } else if (lineA && NamesAWrite(*lineA, names)) {
+            lineA = linesA.Next();
+        } else if (lineB && NamesAWrite(*lineB, names)) {
+            lineB = linesB.Next();
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the file's first line, after its byte order mark, ends in CR: then
+// every line is written back ended by CR LF.
+bool EndsFirstLineInCr(QByteArrayView bytes) {
+    const std::optional<QByteArrayView> first = Lines(bytes).Next();
+    const qsizetype end = first ? first->data() + first->size() - bytes.data() : 0;
+    return end < bytes.size() && bytes[end] == '\r';
+}
+
+bool EndsEveryLineInCrLf(QByteArrayView bytes) {
+    for (qsizetype at = bytes.indexOf('\n'); at >= 0; at = bytes.indexOf('\n', at + 1)) {
+        if (at == 0 || bytes[at - 1] != '\r')
             return false;
     }
+    return bytes.isEmpty() || bytes.endsWith('\n');
 }
 
 using Probe = std::pair<QStringView, QStringView>;
@@ -200,10 +242,10 @@ const std::vector<Probe>& GameProbes() {
 // text: enough to probe that unwritten entries read the same after saving.
 // The first few keys are enough; every key would make each input's checks
 // quadratic in its lines.
-std::vector<Probe> FileProbes(QStringView text) {
+const std::vector<Probe>& FileProbes(QStringView text) {
     constexpr std::size_t kFileProbes = 32;
-    std::vector<Probe> probes;
-    probes.reserve(kFileProbes);
+    static std::vector<Probe> probes;
+    probes.clear();
     QStringView section;
     while (!text.isEmpty() && probes.size() < kFileProbes) {
         const qsizetype end = text.indexOf(u'\n');
@@ -220,7 +262,7 @@ std::vector<Probe> FileProbes(QStringView text) {
 }
 
 // Each entry that was not written reads the same before and after saving.
-void CheckUnwritten(const std::vector<Probe>& probes, const std::vector<Write>& writes,
+void CheckUnwritten(const std::vector<Probe>& probes, Writes writes,
                     const ProfileFile& before, const ProfileFile& after) {
     for (const auto& [section, key] : probes) {
         if (!IsWritten(writes, section, key) &&
@@ -241,30 +283,30 @@ extern "C" const char* __asan_default_options() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The input's last bytes choose the writes; the rest is the file.
     FuzzedDataProvider provider(data, size);
-    std::vector<Write> writes(provider.ConsumeIntegralInRange<std::size_t>(0, 4));
-    std::vector<std::pair<std::uint16_t, std::uint8_t>> slices;
-    for (Write& w : writes) {
-        w.section = provider.PickValueInArray(kSections);
-        w.key = provider.PickValueInArray(kKeys);
+    std::array<Write, kMaxWrites> chosen;
+    const Writes writes(chosen.data(), provider.ConsumeIntegralInRange<std::size_t>(0, kMaxWrites));
+    std::array<std::pair<std::uint16_t, std::uint8_t>, kMaxWrites> slices{};
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        Write& w = chosen[i];
+        w.section = provider.ConsumeIntegralInRange<std::size_t>(0, std::size(kSections) - 1);
+        w.key = provider.ConsumeIntegralInRange<std::size_t>(0, std::size(kKeys) - 1);
         w.integer = provider.ConsumeBool();
         if (w.integer)
             w.number = provider.ConsumeIntegral<int>();
         else
-            slices.emplace_back(provider.ConsumeIntegral<std::uint16_t>(),
-                                provider.ConsumeIntegralInRange<std::uint8_t>(0, 64));
+            slices[i] = {provider.ConsumeIntegral<std::uint16_t>(),
+                         provider.ConsumeIntegralInRange<std::uint8_t>(0, kMaxTextBytes)};
     }
-    const std::size_t contentSize = provider.remaining_bytes();
-    const QByteArrayView content(data, static_cast<qsizetype>(contentSize));
+    const QByteArrayView content(data, static_cast<qsizetype>(provider.remaining_bytes()));
     // Written texts are pieces of the file itself: brackets, equals signs,
     // line breaks and bytes that are not UTF-8 come with it.
-    auto slice = slices.begin();
-    for (Write& w : writes) {
-        if (w.integer)
+    static QString texts(kMaxWrites * kMaxTextBytes, Qt::Uninitialized);
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        if (chosen[i].integer)
             continue;
-        const qsizetype from = slice->first % (content.size() + 1);
-        w.text = QString::fromUtf8(content.sliced(from).first(
-            std::min<qsizetype>(slice->second, content.size() - from)));
-        ++slice;
+        const qsizetype from = slices[i].first % (content.size() + 1);
+        const qsizetype length = std::min<qsizetype>(slices[i].second, content.size() - from);
+        chosen[i].text = DecodeInto(texts, qsizetype(i * kMaxTextBytes), content.sliced(from, length));
     }
 
     const ProfileFile before = ProfileFile::FromBytes(content);
@@ -272,32 +314,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Apply(file, writes);
     const QByteArray saved = file.ToBytes();
 
-    const ProfileFile after = ProfileFile::FromBytes(saved);
+    ProfileFile after = ProfileFile::FromBytes(saved);
     for (std::size_t i = 0; i < writes.size(); ++i) {
-        bool overwritten = false;
-        for (std::size_t j = i + 1; j < writes.size(); ++j)
-            overwritten = overwritten || (SameName(writes[i].section, writes[j].section) &&
-                                          SameName(writes[i].key, writes[j].key));
+        const Write& w = writes[i];
+        const bool overwritten = IsWritten(writes.subspan(i + 1), w.Section(), w.Key());
         if (overwritten)
             continue;
-        const Write& w = writes[i];
-        if (after.ReadString(w.section, w.key, kAbsent) != ExpectedText(w))
+        if (!ReadsBackAsWritten(after.Value(w.Section(), w.Key()), w))
             Fail("a written value does not read back");
-        if (w.integer && after.ReadInteger(w.section, w.key, w.number ^ 1) != w.number)
+        if (!ReadsBackAsWritten(after.Value(kFoldedSections[w.section], kFoldedKeys[w.key]), w))
+            Fail("a written value does not read back by its name in other case");
+        if (w.integer && after.ReadInteger(w.Section(), w.Key(), w.number ^ 1) != w.number)
             Fail("a written integer does not read back");
     }
     CheckUnwritten(GameProbes(), writes, before, after);
-    const QString text = QString::fromUtf8(content);
-    CheckUnwritten(FileProbes(text), writes, before, after);
+    static QString text;
+    text.resize(content.size());
+    CheckUnwritten(FileProbes(DecodeInto(text, 0, content)), writes, before, after);
     if (saved.startsWith("\xEF\xBB\xBF") != content.startsWith("\xEF\xBB\xBF"))
         Fail("the byte order mark was not kept");
+    if (EndsFirstLineInCr(content) && !EndsEveryLineInCrLf(saved))
+        Fail("a file of CR LF line ends was not written back with CR LF");
     if (!SameKeptLines(saved, content, writes))
         Fail("a line that was not written changed");
 
     // Writing the same values again changes nothing.
-    ProfileFile again = after;
-    Apply(again, writes);
-    if (again.ToBytes() != saved)
+    Apply(after, writes);
+    if (after.ToBytes() != saved)
         Fail("writing the same values again changed the file");
     return 0;
 }
