@@ -459,7 +459,7 @@ public:
                 pos_ += DecodeAt(bytes_, pos_).length;
             }
         }
-        const std::string_view name = bytes_.substr(nameStart, pos_ - nameStart);
+        const std::string_view name(bytes_.data() + nameStart, pos_ - nameStart);
 
         const auto score = ReadInteger();
         const auto left = ReadInteger();
@@ -489,7 +489,7 @@ private:
         const std::size_t start = pos_;
         while (!AtEnd() && !IsBlank(bytes_[pos_]) && pos_ - start < kMaxNumberText)
             ++pos_;
-        return bytes_.substr(start, pos_ - start);
+        return std::string_view(bytes_.data() + start, pos_ - start);
     }
 
     std::optional<std::int32_t> ReadInteger() {

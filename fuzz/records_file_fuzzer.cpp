@@ -64,20 +64,16 @@ extern "C" const char* __asan_default_options() {
 
 namespace {
 
-// Whether `bytes` are 45 lines, each ended by CR LF, with no other CR or LF.
+// Whether `bytes` are 45 lines, each ended by CR LF, with no other CR or LF:
+// 45 of each, and every LF right after a CR.
 bool IsFortyFiveLines(QByteArrayView bytes) {
-    int lines = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n')
+    if (bytes.count('\r') != 45 || bytes.count('\n') != 45 || !bytes.endsWith('\n'))
+        return false;
+    for (qsizetype at = bytes.indexOf('\n'); at >= 0; at = bytes.indexOf('\n', at + 1)) {
+        if (at == 0 || bytes.data()[at - 1] != '\r')
             return false;
-        if (bytes[i] == '\r') {
-            if (i + 1 == bytes.size() || bytes[i + 1] != '\n')
-                return false;
-            ++lines;
-            ++i;
-        }
     }
-    return lines == 45 && bytes.endsWith("\r\n");
+    return true;
 }
 
 // The tables read survive writing and reading back.
