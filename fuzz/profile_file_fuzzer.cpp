@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <utility>
@@ -124,9 +125,10 @@ public:
     std::optional<QByteArrayView> Next() {
         if (rest_.isEmpty())
             return std::nullopt;
-        const qsizetype end = rest_.indexOf('\n');
-        QByteArrayView line = end < 0 ? rest_ : rest_.first(end);
-        rest_ = end < 0 ? QByteArrayView() : rest_.sliced(end + 1);
+        const auto* const lineFeed =
+            static_cast<const char*>(std::memchr(rest_.data(), '\n', rest_.size()));
+        QByteArrayView line = lineFeed ? QByteArrayView(rest_.data(), lineFeed) : rest_;
+        rest_ = lineFeed ? QByteArrayView(lineFeed + 1, rest_.end()) : QByteArrayView();
         if (line.endsWith('\r'))
             line.chop(1);
         return line;
@@ -243,7 +245,7 @@ const std::vector<Probe>& GameProbes() {
 // The first few keys are enough; every key would make each input's checks
 // quadratic in its lines.
 const std::vector<Probe>& FileProbes(QStringView text) {
-    constexpr std::size_t kFileProbes = 32;
+    constexpr std::size_t kFileProbes = 16;
     static std::vector<Probe> probes;
     probes.clear();
     QStringView section;

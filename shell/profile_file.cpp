@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 namespace drupo {
@@ -174,14 +175,14 @@ void ProfileFile::Parse(QByteArrayView data) {
     else
         text_.resize(data.size()); // one UTF-16 unit a byte is room enough
     qsizetype textEnd = 0;
+    const char* const bytes = bytes_.constData();
     for (qsizetype begin = 0; begin < bytes_.size();) {
-        qsizetype end = bytes_.indexOf('\n', begin);
-        const qsizetype next = end < 0 ? bytes_.size() : end + 1;
-        if (end < 0)
-            end = bytes_.size();
+        const void* const lineFeed = std::memchr(bytes + begin, '\n', bytes_.size() - begin);
+        qsizetype end = lineFeed ? static_cast<const char*>(lineFeed) - bytes : bytes_.size();
+        const qsizetype next = lineFeed ? end + 1 : end;
         // Only the line end written back is taken off: in a file of LF line
         // ends a line's own CR is part of it, and is kept.
-        if (crLf_ && end > begin && bytes_[end - 1] == '\r')
+        if (crLf_ && end > begin && bytes[end - 1] == '\r')
             --end;
         const qsizetype textBegin = ascii ? begin : textEnd;
         textEnd = ascii ? end : DecodeInto(begin, end - begin, textBegin);
