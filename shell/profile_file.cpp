@@ -251,18 +251,24 @@ QStringView ProfileFile::ValueOf(const Line& line) const {
     return QStringView(text_).sliced(line.valueBegin, line.valueSize);
 }
 
+// Every lookup goes through the lines: it reads them in place.
+bool ProfileFile::NameIs(const Line& line, QStringView name) const {
+    return line.nameSize == name.size() &&
+           SameName(QStringView(text_.constData() + line.nameBegin, line.nameSize), name);
+}
+
 ProfileFile::Range ProfileFile::FindSection(QStringView section) const {
+    const Line* const lines = lines_.data();
     const auto count = static_cast<qsizetype>(lines_.size());
     Range range{-1, count};
     for (qsizetype i = 0; i < count; ++i) {
-        const Line& line = lines_[i];
-        if (line.kind != ProfileLineKind::Section)
+        if (lines[i].kind != ProfileLineKind::Section)
             continue;
         if (range.header >= 0) {
             range.end = i;
             break;
         }
-        if (SameName(NameOf(line), section))
+        if (NameIs(lines[i], section))
             range.header = i;
     }
     return range;
@@ -271,9 +277,9 @@ ProfileFile::Range ProfileFile::FindSection(QStringView section) const {
 qsizetype ProfileFile::FindKey(Range range, QStringView key) const {
     if (range.header < 0)
         return -1;
+    const Line* const lines = lines_.data();
     for (qsizetype i = range.header + 1; i < range.end; ++i) {
-        const Line& line = lines_[i];
-        if (line.kind == ProfileLineKind::Key && SameName(NameOf(line), key))
+        if (lines[i].kind == ProfileLineKind::Key && NameIs(lines[i], key))
             return i;
     }
     return -1;

@@ -82,6 +82,7 @@ private:
     Line AddSectionLine(QStringView section);
     Line AddKeyLine(QStringView key, QStringView value);
     QStringView NameOf(const Line& line) const;
+    bool NameIs(const Line& line, QStringView name) const;
     QStringView ValueOf(const Line& line) const;
 
     struct Range {
