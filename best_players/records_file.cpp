@@ -120,7 +120,14 @@ std::size_t ExactDigits(double value, ExactDigitsBuffer& digits, int& exponent10
 constexpr std::size_t kMaxLineBytes = 160;
 using LineBuffer = std::array<char, kMaxLineBytes>;
 
+// A score or a number of tiles in decimal; the most negative 32-bit value,
+// which the reader takes only in hexadecimal, as "$80000000", so that every
+// value read is written back in a form that reads again.
 char* WriteNumber(char* out, std::int32_t number) {
+    if (number == std::numeric_limits<std::int32_t>::min()) {
+        constexpr std::string_view kMostNegative = "$80000000";
+        return std::copy(kMostNegative.begin(), kMostNegative.end(), out);
+    }
     return std::to_chars(out, out + 11, number).ptr;
 }
 

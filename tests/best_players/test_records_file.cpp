@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <sys/resource.h>
 
@@ -66,6 +67,16 @@ TEST(RecordLine, ExampleLinesAreExact) {
     EXPECT_EQ(RecordLine(TRecEntry{}), kEmptyLine);
     EXPECT_EQ(RecordLine({"Ann", 980, 3, kNoon2Mar1999}),
               QByteArray("                 Ann 980 3  3.62215000000000E+0004\r\n"));
+}
+
+// The reader takes the most negative 32-bit value only in hexadecimal (a
+// hand-edited "$80000000"); in decimal it would be a malformed number.
+TEST(RecordLine, MostNegativeNumberIsWrittenInTheFormItIsReadIn) {
+    constexpr std::int32_t kMostNegative = std::numeric_limits<std::int32_t>::min();
+    EXPECT_EQ(RecordLine({"Min", kMostNegative, kMostNegative, 1.0}),
+              QByteArray("                 Min $80000000 $80000000  1.00000000000000E+0000\r\n"));
+    EXPECT_EQ(RecordLine({"Min", kMostNegative + 1, 0, 1.0}),
+              QByteArray("                 Min -2147483647 0  1.00000000000000E+0000\r\n"));
 }
 
 TEST(RecordLine, NameFieldIsTwentyCharactersWide) {
@@ -190,6 +201,8 @@ TEST(RecordsFile, WrittenTablesReadBackTheSame) {
     // Written rounded up beyond the largest double, and still read back.
     written.Recs(6, 1) = {"Max", 1, 1, std::numeric_limits<double>::max()};
     written.Recs(6, 2) = {"Neg", 1, 1, -std::numeric_limits<double>::max()};
+    written.Recs(6, 3) = {"Min", std::numeric_limits<std::int32_t>::min(),
+                          std::numeric_limits<std::int32_t>::min(), 1.0};
     // A line break in a name reads back as blanks, and the other entries stay.
     written.Recs(5, 1) = {"Ann\r\nLee", 10, 1, 1.0};
 
