@@ -93,8 +93,12 @@ private:
     qsizetype FindKey(Range range, QStringView key) const;
 
     QString path_;
-    QByteArray bytes_; // the file's lines, and each line written since
-    QString text_;     // the same lines decoded, one after another
+    // The file's bytes, then each line written since; a line written over
+    // stays behind, as the game writes a few keys once.
+    QByteArray bytes_;
+    // The lines decoded: the bytes themselves for a file of ASCII, else one
+    // line after another; then each line written since.
+    QString text_;
     std::vector<Line> lines_;
     bool crLf_ = false; // the line end written back: CR LF, or else LF
     bool hasBom_ = false;
