@@ -475,7 +475,7 @@ public:
         if (!score || !left || !date)
             return false;
 
-        entry.Name = Trimmed(name, ascii);
+        AssignTrimmed(entry.Name, name, ascii);
         entry.Score = *score;
         entry.Left = *left;
         entry.Date = *date;
@@ -522,15 +522,24 @@ private:
             ++pos_;
     }
 
-    static QString Trimmed(std::string_view name, bool ascii) {
+    // Sets `out` to the name without the blanks at its ends, in the storage
+    // `out` already has when there is room.
+    static void AssignTrimmed(QString& out, std::string_view name, bool ascii) {
         while (!name.empty() && IsBlank(name.front()))
             name.remove_prefix(1);
         while (!name.empty() && IsBlank(name.back()))
             name.remove_suffix(1);
-        if (name.empty())
-            return {};
-        if (ascii)
-            return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        if (name.empty()) {
+            if (!out.isEmpty())
+                out.resize(0);
+            return;
+        }
+        if (ascii) {
+            out.resize(static_cast<qsizetype>(name.size()));
+            std::transform(name.begin(), name.end(), out.data(),
+                           [](char c) { return QChar(static_cast<char16_t>(c)); });
+            return;
+        }
         std::array<char32_t, kNameLength> decoded{};
         std::size_t count = 0;
         for (std::size_t i = 0; i < name.size(); ++count) {
@@ -538,7 +547,7 @@ private:
             decoded[count] = c.code;
             i += c.length;
         }
-        return QString::fromUcs4(decoded.data(), static_cast<qsizetype>(count));
+        out = QString::fromUcs4(decoded.data(), static_cast<qsizetype>(count));
     }
 
     std::string_view bytes_;
@@ -547,15 +556,21 @@ private:
 
 } // namespace
 
-std::optional<BestPlayers> ParseRecords(QByteArrayView bytes) {
+bool ParseRecords(QByteArrayView bytes, BestPlayers& players) {
     RecordsReader reader(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
-    std::optional<BestPlayers> players(std::in_place);
     for (int level = kFirstLevel; level <= kLastLevel; ++level) {
         for (int rank = 1; rank <= kRanks; ++rank) {
-            if (!reader.ReadEntry(players->Recs(level, rank)))
-                return std::nullopt;
+            if (!reader.ReadEntry(players.Recs(level, rank)))
+                return false;
         }
     }
+    return true;
+}
+
+std::optional<BestPlayers> ParseRecords(QByteArrayView bytes) {
+    std::optional<BestPlayers> players(std::in_place);
+    if (!ParseRecords(bytes, *players))
+        return std::nullopt;
     return players;
 }
 

@@ -20,6 +20,9 @@ inline constexpr qsizetype kMaxRecordsFileSize = qsizetype{1} << 20;
 // nothing when a number in them is malformed. Bytes that end early give empty
 // names with 0, 0 and 0.0 for the missing entries.
 std::optional<BestPlayers> ParseRecords(QByteArrayView bytes);
+// The same into the tables of `players`, whose names keep their storage where
+// it has room; false when a number is malformed, the tables then part read.
+bool ParseRecords(QByteArrayView bytes, BestPlayers& players);
 
 // The 45 lines of the records file for the tables of `players`.
 QByteArray FormatRecords(const BestPlayers& players);

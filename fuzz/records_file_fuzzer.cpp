@@ -92,9 +92,11 @@ void CheckRoundTrip(const BestPlayers& read) {
     if (!IsFortyFiveLines(first))
         Fail("the written file is not 45 lines ended by CR LF");
 
-    const std::optional<BestPlayers> reread = ParseRecords(first);
-    if (!reread)
+    // Read into tables that live on, whose names keep their storage.
+    static BestPlayers rereadTables;
+    if (!ParseRecords(first, rereadTables))
         Fail("the written tables do not read back");
+    const BestPlayers* const reread = &rereadTables;
     bool namesKept = true;
     bool datesKept = true;
     for (int level = kFirstLevel; level <= kLastLevel; ++level) {
@@ -144,9 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // whose round trip is the same for every such input: checked once.
     static const bool emptyTablesChecked = (CheckRoundTrip(BestPlayers{}), true);
     (void)emptyTablesChecked;
-    const std::optional<BestPlayers> read =
-        ParseRecords(QByteArrayView(data, static_cast<qsizetype>(size)));
-    if (read)
-        CheckRoundTrip(*read);
+    static BestPlayers read;
+    if (ParseRecords(QByteArrayView(data, static_cast<qsizetype>(size)), read))
+        CheckRoundTrip(read);
     return 0;
 }
