@@ -14,12 +14,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <utility>
 
 namespace drupo {
 

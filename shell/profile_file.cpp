@@ -39,12 +39,6 @@ QChar* DecodeLine(QByteArrayView bytes, QChar* out) {
     return latin1.appendToBuffer(out, bytes);
 }
 
-// Names match without regard to case. Folding keeps every character's length
-// in UTF-16, so names of other lengths never match, and are not compared.
-bool SameName(QStringView a, QStringView b) {
-    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 // Appends `text` encoded as UTF-8.
 void AppendUtf8(QByteArray& out, QStringView text) {
     if (!std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
@@ -251,10 +245,12 @@ QStringView ProfileFile::ValueOf(const Line& line) const {
     return QStringView(text_).sliced(line.valueBegin, line.valueSize);
 }
 
-// Every lookup goes through the lines: it reads them in place.
+// Names match without regard to case. Folding keeps every character's length
+// in UTF-16, so names of other lengths never match, and are not compared.
 bool ProfileFile::NameIs(const Line& line, QStringView name) const {
     return line.nameSize == name.size() &&
-           SameName(QStringView(text_.constData() + line.nameBegin, line.nameSize), name);
+           QStringView(text_.constData() + line.nameBegin, line.nameSize)
+                   .compare(name, Qt::CaseInsensitive) == 0;
 }
 
 ProfileFile::Range ProfileFile::FindSection(QStringView section) const {
