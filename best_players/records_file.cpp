@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -146,6 +147,17 @@ bool SixteenDigits(double value, std::array<char, 16>& digits, int& exponent10) 
     return std::from_chars(exponent, end, exponent10).ec == std::errc{};
 }
 
+// The same from all the exact digits, zeros after the last: the slow way, for
+// when SixteenDigits cannot tell. Not inlined, so that the common path's
+// stack frame does not hold the large buffer.
+[[gnu::noinline]] void SixteenExactDigits(double value, std::array<char, 16>& digits,
+                                          int& exponent10) {
+    ExactDigitsBuffer exact; // filled by ExactDigits
+    const std::size_t count = ExactDigits(value, exact, exponent10);
+    digits.fill('0');
+    std::copy_n(exact.begin(), count < digits.size() ? count : digits.size(), digits.begin());
+}
+
 // Writes the 23 characters of the date field.
 char* WriteDateField(char* out, double date) {
     // The clock never gives a non-finite date; writing the empty date keeps
@@ -153,23 +165,16 @@ char* WriteDateField(char* out, double date) {
     if (!std::isfinite(date))
         date = -1.0;
 
-    std::array<char, kSignificantDigits> digits{};
+    std::array<char, kSignificantDigits> digits;
     digits.fill('0');
     int exponent10 = 0;
     if (date != 0.0) {
         // Rounded on the 16th digit: from the first 16, or from all of them.
-        bool roundUp = false;
-        std::array<char, 16> sixteen; // filled by SixteenDigits
-        if (SixteenDigits(std::fabs(date), sixteen, exponent10)) {
-            std::copy_n(sixteen.begin(), kSignificantDigits, digits.begin());
-            roundUp = sixteen[kSignificantDigits] >= '5';
-        } else {
-            ExactDigitsBuffer exact; // filled by ExactDigits
-            const std::size_t count = ExactDigits(std::fabs(date), exact, exponent10);
-            std::copy_n(exact.begin(), std::min<std::size_t>(count, kSignificantDigits),
-                        digits.begin());
-            roundUp = count > kSignificantDigits && exact[kSignificantDigits] >= '5';
-        }
+        std::array<char, 16> sixteen; // filled by either
+        if (!SixteenDigits(std::fabs(date), sixteen, exponent10))
+            SixteenExactDigits(std::fabs(date), sixteen, exponent10);
+        std::copy_n(sixteen.begin(), kSignificantDigits, digits.begin());
+        const bool roundUp = sixteen[kSignificantDigits] >= '5';
         if (roundUp) {
             int i = kSignificantDigits - 1;
             for (; i >= 0 && digits[i] == '9'; --i)
@@ -260,7 +265,7 @@ QByteArray RecordLine(const TRecEntry& entry) {
 
 QByteArray FormatRecords(const BestPlayers& players) {
     QByteArray content;
-    content.reserve(kRecordsFileLines * 64);
+    content.reserve(kRecordsFileLines * static_cast<qsizetype>(kMaxLineBytes));
     for (int level = kFirstLevel; level <= kLastLevel; ++level)
         for (int rank = 1; rank <= kRanks; ++rank)
             AppendRecordLine(content, players.Recs(level, rank));
@@ -446,24 +451,30 @@ std::optional<double> ParseDate(std::string_view text) {
     return std::nullopt;
 }
 
+// Reads entries off the bytes in place. The loops keep their positions in
+// locals, which stay in registers also where a sanitizer watches memory.
 class RecordsReader {
 public:
-    explicit RecordsReader(std::string_view bytes) : bytes_(bytes) {}
+    explicit RecordsReader(std::string_view bytes)
+        : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
     // Reads one entry and its line end; false on a malformed number.
     bool ReadEntry(TRecEntry& entry) {
         // The name: up to kNameLength characters, ended early by a CR.
-        const std::size_t nameStart = pos_;
+        const char* const end = end_;
+        const char* const nameStart = at_;
+        const char* at = nameStart;
         bool ascii = true;
-        for (int chars = 0; chars < kNameLength && !AtEnd() && bytes_[pos_] != '\r'; ++chars) {
-            if (static_cast<unsigned char>(bytes_[pos_]) < 0x80) {
-                ++pos_;
+        for (int chars = 0; chars < kNameLength && at != end && *at != '\r'; ++chars) {
+            if (static_cast<unsigned char>(*at) < 0x80) {
+                ++at;
             } else {
                 ascii = false;
-                pos_ += DecodeAt(bytes_, pos_).length;
+                at += DecodeAt(std::string_view(at, static_cast<std::size_t>(end - at)), 0).length;
             }
         }
-        const std::string_view name(bytes_.data() + nameStart, pos_ - nameStart);
+        at_ = at;
+        const std::string_view name(nameStart, static_cast<std::size_t>(at - nameStart));
 
         const auto score = ReadInteger();
         const auto left = ReadInteger();
@@ -480,20 +491,23 @@ public:
     }
 
 private:
-    bool AtEnd() const { return pos_ >= bytes_.size(); }
-
     // The next number's text, or nothing when only blanks remain. It is at
     // most kMaxNumberText characters; a byte beyond ASCII among them makes
     // the number malformed, whatever character it begins.
     std::optional<std::string_view> NumberText() {
-        while (!AtEnd() && IsBlank(bytes_[pos_]))
-            ++pos_;
-        if (AtEnd())
+        const char* const end = end_;
+        const char* at = at_;
+        while (at != end && IsBlank(*at))
+            ++at;
+        const char* const start = at;
+        const char* const limit =
+            end - start > std::ptrdiff_t{kMaxNumberText} ? start + kMaxNumberText : end;
+        while (at != limit && !IsBlank(*at))
+            ++at;
+        at_ = at;
+        if (start == end)
             return std::nullopt;
-        const std::size_t start = pos_;
-        while (!AtEnd() && !IsBlank(bytes_[pos_]) && pos_ - start < kMaxNumberText)
-            ++pos_;
-        return std::string_view(bytes_.data() + start, pos_ - start);
+        return std::string_view(start, static_cast<std::size_t>(at - start));
     }
 
     std::optional<std::int32_t> ReadInteger() {
@@ -509,46 +523,57 @@ private:
     // A CR is always a character of its own, so the line ends at the next CR
     // byte, and at the LF that follows it.
     void SkipLineEnd() {
-        const std::size_t cr = bytes_.find('\r', pos_);
-        if (cr == std::string_view::npos) {
-            pos_ = bytes_.size();
+        const char* const end = end_;
+        const auto* const cr =
+            static_cast<const char*>(std::memchr(at_, '\r', static_cast<std::size_t>(end - at_)));
+        if (cr == nullptr) {
+            at_ = end;
             return;
         }
-        pos_ = cr + 1;
-        if (!AtEnd() && bytes_[pos_] == '\n')
-            ++pos_;
+        at_ = cr + 1 != end && cr[1] == '\n' ? cr + 2 : cr + 1;
     }
 
     // Sets `out` to the name without the blanks at its ends, in the storage
     // `out` already has when there is room.
     static void AssignTrimmed(QString& out, std::string_view name, bool ascii) {
-        while (!name.empty() && IsBlank(name.front()))
-            name.remove_prefix(1);
-        while (!name.empty() && IsBlank(name.back()))
-            name.remove_suffix(1);
-        if (name.empty()) {
+        const char* begin = name.data();
+        const char* end = begin + name.size();
+        while (begin != end && IsBlank(*begin))
+            ++begin;
+        while (end != begin && IsBlank(end[-1]))
+            --end;
+        if (begin == end) {
             if (!out.isEmpty())
                 out.resize(0);
             return;
         }
         if (ascii) {
-            out.resize(static_cast<qsizetype>(name.size()));
-            std::transform(name.begin(), name.end(), out.data(),
-                           [](char c) { return QChar(static_cast<char16_t>(c)); });
+            out.resize(static_cast<qsizetype>(end - begin));
+            QChar* to = out.data();
+            for (const char* from = begin; from != end; ++from, ++to)
+                *to = QChar(static_cast<char16_t>(*from));
             return;
         }
-        std::array<char32_t, kNameLength> decoded{};
+        // Each character is one UTF-16 unit, or two beyond the first plane.
+        std::array<char16_t, 2 * kNameLength> units;
         std::size_t count = 0;
-        for (std::size_t i = 0; i < name.size(); ++count) {
-            const FileCharacter c = DecodeAt(name, i);
-            decoded[count] = c.code;
+        const std::string_view trimmed(begin, static_cast<std::size_t>(end - begin));
+        for (std::size_t i = 0; i < trimmed.size();) {
+            const FileCharacter c = DecodeAt(trimmed, i);
             i += c.length;
+            if (c.code < 0x10000) {
+                units[count++] = static_cast<char16_t>(c.code);
+            } else {
+                units[count++] = static_cast<char16_t>(0xD800 + ((c.code - 0x10000) >> 10));
+                units[count++] = static_cast<char16_t>(0xDC00 + ((c.code - 0x10000) & 0x3FF));
+            }
         }
-        out = QString::fromUcs4(decoded.data(), static_cast<qsizetype>(count));
+        out.resize(static_cast<qsizetype>(count));
+        std::copy_n(units.data(), count, out.data());
     }
 
-    std::string_view bytes_;
-    std::size_t pos_ = 0;
+    const char* at_;
+    const char* end_;
 };
 
 } // namespace
