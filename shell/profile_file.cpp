@@ -146,6 +146,17 @@ ProfileFile ProfileFile::FromBytes(QByteArrayView bytes) {
     return file;
 }
 
+void ProfileFile::ReadBytes(QByteArrayView bytes) {
+    bytes_.resize(0);
+    text_.resize(0);
+    lines_.clear();
+    sections_.clear();
+    crLf_ = false;
+    hasBom_ = false;
+    unreadable_ = false;
+    Parse(bytes);
+}
+
 void ProfileFile::Parse(QByteArrayView data) {
     if (data.startsWith(kBom)) {
         hasBom_ = true;
@@ -161,6 +172,7 @@ void ProfileFile::Parse(QByteArrayView data) {
     bytes_.append(data);
     text_.reserve(data.size() + kRoom);
     lines_.reserve(data.count('\n') + 5);
+    sections_.reserve(data.count('[') + 2);
     // A file of ASCII, the usual one, is its text: each line lies in text_
     // where it lies in bytes_. Any other file is decoded line by line.
     const bool ascii = IsAscii(data);
@@ -181,6 +193,8 @@ void ProfileFile::Parse(QByteArrayView data) {
         const qsizetype textBegin = ascii ? begin : textEnd;
         textEnd = ascii ? end : DecodeInto(begin, end - begin, textBegin);
         lines_.push_back(ReadLine(begin, end - begin, textBegin, textEnd));
+        if (lines_.back().kind == ProfileLineKind::Section)
+            sections_.push_back(static_cast<qsizetype>(lines_.size()) - 1);
         begin = next;
     }
     if (!ascii)
@@ -255,19 +269,16 @@ bool ProfileFile::NameIs(const Line& line, QStringView name) const {
 
 ProfileFile::Range ProfileFile::FindSection(QStringView section) const {
     const Line* const lines = lines_.data();
-    const auto count = static_cast<qsizetype>(lines_.size());
-    Range range{-1, count};
+    const auto count = static_cast<qsizetype>(sections_.size());
     for (qsizetype i = 0; i < count; ++i) {
-        if (lines[i].kind != ProfileLineKind::Section)
-            continue;
-        if (range.header >= 0) {
-            range.end = i;
-            break;
+        const qsizetype header = sections_[i];
+        if (NameIs(lines[header], section)) {
+            const qsizetype end =
+                i + 1 < count ? sections_[i + 1] : static_cast<qsizetype>(lines_.size());
+            return {header, end};
         }
-        if (NameIs(lines[i], section))
-            range.header = i;
     }
-    return range;
+    return {-1, static_cast<qsizetype>(lines_.size())};
 }
 
 qsizetype ProfileFile::FindKey(Range range, QStringView key) const {
@@ -302,17 +313,38 @@ int ProfileFile::ReadInteger(QStringView section, QStringView key, int defaultVa
     return value;
 }
 
+void ProfileFile::InsertLine(qsizetype at, const Line& line) {
+    lines_.insert(lines_.begin() + at, line);
+    const auto later = std::lower_bound(sections_.begin(), sections_.end(), at);
+    for (auto header = later; header != sections_.end(); ++header)
+        ++*header;
+    if (line.kind == ProfileLineKind::Section)
+        sections_.insert(later, at);
+}
+
+void ProfileFile::ReplaceLine(qsizetype at, const Line& line) {
+    const bool wasSection = lines_[at].kind == ProfileLineKind::Section;
+    const bool isSection = line.kind == ProfileLineKind::Section;
+    lines_[at] = line;
+    const auto header = std::lower_bound(sections_.begin(), sections_.end(), at);
+    if (isSection && !wasSection)
+        sections_.insert(header, at);
+    else if (wasSection && !isSection)
+        sections_.erase(header);
+}
+
 void ProfileFile::WriteString(QStringView section, QStringView key, QStringView value) {
+    const auto end = static_cast<qsizetype>(lines_.size());
     const Range range = FindSection(section);
     if (range.header < 0) {
-        lines_.push_back(AddSectionLine(section));
-        lines_.push_back(AddKeyLine(key, value));
+        InsertLine(end, AddSectionLine(section));
+        InsertLine(end + 1, AddKeyLine(key, value));
         return;
     }
     const qsizetype index = FindKey(range, key);
     if (index >= 0) {
         // The key keeps the file's own spelling.
-        lines_[index] = AddKeyLine(NameOf(lines_[index]), value);
+        ReplaceLine(index, AddKeyLine(NameOf(lines_[index]), value));
         return;
     }
     // After the section's last key, so that blank lines and comments that close
@@ -322,8 +354,7 @@ void ProfileFile::WriteString(QStringView section, QStringView key, QStringView 
         if (lines_[i].kind == ProfileLineKind::Key)
             insertAt = i + 1;
     }
-    const Line line = AddKeyLine(key, value);
-    lines_.insert(lines_.begin() + insertAt, line);
+    InsertLine(insertAt, AddKeyLine(key, value));
 }
 
 void ProfileFile::WriteInteger(QStringView section, QStringView key, int value) {
@@ -335,19 +366,24 @@ void ProfileFile::WriteInteger(QStringView section, QStringView key, int value) 
 }
 
 QByteArray ProfileFile::ToBytes() const {
+    QByteArray data;
+    ToBytes(data);
+    return data;
+}
+
+void ProfileFile::ToBytes(QByteArray& out) const {
     const QByteArrayView lineEnd = crLf_ ? "\r\n" : "\n";
     qsizetype size = hasBom_ ? kBom.size() : 0;
     for (const Line& line : lines_)
         size += line.size + lineEnd.size();
-    QByteArray data(size, Qt::Uninitialized);
-    char* out = data.data();
+    out.resize(size);
+    char* data = out.data();
     if (hasBom_)
-        out = std::copy(kBom.begin(), kBom.end(), out);
+        data = std::copy(kBom.begin(), kBom.end(), data);
     for (const Line& line : lines_) {
-        out = std::copy_n(bytes_.constData() + line.begin, line.size, out);
-        out = std::copy(lineEnd.begin(), lineEnd.end(), out);
+        data = std::copy_n(bytes_.constData() + line.begin, line.size, data);
+        data = std::copy(lineEnd.begin(), lineEnd.end(), data);
     }
-    return data;
 }
 
 bool ProfileFile::Save() {

@@ -31,8 +31,13 @@ public:
 
     // A file's contents, read in memory; having no path, it cannot be saved.
     static ProfileFile FromBytes(QByteArrayView bytes);
+    // Reads `bytes` in place of what it held, in the storage it already has;
+    // its path stays.
+    void ReadBytes(QByteArrayView bytes);
     // The contents that Save() writes.
     QByteArray ToBytes() const;
+    // The same into `out`, in the storage it already has.
+    void ToBytes(QByteArray& out) const;
 
     // The key's value as the file holds it, or nothing when it has no such
     // key; valid until the next write.
@@ -59,8 +64,9 @@ private:
     void Parse(QByteArrayView data);
 
     // A line as the file holds it, bytes_[begin, begin + size) without its
-    // line end, and what it says, read once: every lookup goes through all
-    // lines. Its name and value lie in text_, where each line is decoded.
+    // line end, and what it says, read once, as lookups go through the lines
+    // again and again. Its name and value lie in text_, where each line is
+    // decoded.
     struct Line {
         ProfileLineKind kind = ProfileLineKind::Other;
         qsizetype begin = 0;
@@ -81,6 +87,10 @@ private:
     // Each appends the line to bytes_ and reads it.
     Line AddSectionLine(QStringView section);
     Line AddKeyLine(QStringView key, QStringView value);
+    // Each keeps sections_ in step with lines_: a line written may read as a
+    // section header, whatever it was written as.
+    void InsertLine(qsizetype at, const Line& line);
+    void ReplaceLine(qsizetype at, const Line& line);
     QStringView NameOf(const Line& line) const;
     bool NameIs(const Line& line, QStringView name) const;
     QStringView ValueOf(const Line& line) const;
@@ -99,7 +109,11 @@ private:
     // The lines decoded: the bytes themselves for a file of ASCII, else one
     // line after another; then each line written since.
     QString text_;
+    // Every line, in order.
     std::vector<Line> lines_;
+    // Where in lines_ each section's header lies, in order: a lookup goes
+    // through the sections, then through the lines of one.
+    std::vector<qsizetype> sections_;
     bool crLf_ = false; // the line end written back: CR LF, or else LF
     bool hasBom_ = false;
     bool unreadable_ = false;
