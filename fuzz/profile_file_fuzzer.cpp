@@ -114,24 +114,26 @@ bool IsAscii(QByteArrayView bytes) {
 }
 
 // A file's lines one at a time, after its byte order mark and without their
-// line ends (LF, or CR LF).
+// line ends (LF, or CR LF); or those of a part of the file that begins where
+// a line does.
 class Lines {
 public:
-    explicit Lines(QByteArrayView bytes) : rest_(bytes) {
-        if (rest_.startsWith("\xEF\xBB\xBF"))
+    explicit Lines(QByteArrayView bytes, bool fileStart = true) : rest_(bytes) {
+        if (fileStart && rest_.startsWith("\xEF\xBB\xBF"))
             rest_ = rest_.sliced(3);
     }
 
-    std::optional<QByteArrayView> Next() {
+    // False when no line is left.
+    bool Next(QByteArrayView& line) {
         if (rest_.isEmpty())
-            return std::nullopt;
+            return false;
         const auto* const lineFeed =
             static_cast<const char*>(std::memchr(rest_.data(), '\n', rest_.size()));
-        QByteArrayView line = lineFeed ? QByteArrayView(rest_.data(), lineFeed) : rest_;
+        line = lineFeed ? QByteArrayView(rest_.data(), lineFeed) : rest_;
         rest_ = lineFeed ? QByteArrayView(lineFeed + 1, rest_.end()) : QByteArrayView();
         if (line.endsWith('\r'))
             line.chop(1);
-        return line;
+        return true;
     }
 
 private:
@@ -174,24 +176,52 @@ bool NamesAWrite(QByteArrayView line, const FoldedNames& names) {
                        [&](QStringView name) { return text.contains(name); });
 }
 
+// Where the two files begin to differ, and where their common end begins,
+// both at line starts: the lines before and after are the same in both.
+struct Difference {
+    qsizetype begin = 0; // in both
+    qsizetype endA = 0;
+    qsizetype endB = 0;
+};
+Difference FindDifference(QByteArrayView a, QByteArrayView b) {
+    const qsizetype shorter = std::min(a.size(), b.size());
+    qsizetype same = std::mismatch(a.begin(), a.begin() + shorter, b.begin()).first - a.begin();
+    // Back to the start of the line that differs: a byte order mark is
+    // skipped only at the file's start, so a part never begins inside one.
+    while (same > 0 && a[same - 1] != '\n')
+        --same;
+    qsizetype tail = 0; // bytes the two have in common at their ends
+    while (tail < shorter - same && a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+        ++tail;
+    // On to the start of the next line, which the common end then holds.
+    while (tail > 0 && a[a.size() - tail] != '\n')
+        --tail;
+    if (tail > 0)
+        --tail;
+    return {same, a.size() - tail, b.size() - tail};
+}
+
 // Whether the two files hold the same lines, leaving out those that name a
 // written section or key. Lines alike in both are alike in that too, so only
-// lines that differ need to be looked into.
+// the lines that differ need to be looked into.
 bool SameKeptLines(QByteArrayView a, QByteArrayView b, Writes writes) {
     static FoldedNames names;
     FoldNames(writes, names);
-    Lines linesA(a);
-    Lines linesB(b);
-    std::optional<QByteArrayView> lineA = linesA.Next();
-    std::optional<QByteArrayView> lineB = linesB.Next();
-    while (lineA || lineB) {
-        if (lineA && lineB && *lineA == *lineB) {
-            lineA = linesA.Next();
-            lineB = linesB.Next();
-        } else if (lineA && NamesAWrite(*lineA, names)) {
-            lineA = linesA.Next();
-        } else if (lineB && NamesAWrite(*lineB, names)) {
-            lineB = linesB.Next();
+    const Difference part = FindDifference(a, b);
+    Lines linesA(a.sliced(part.begin, part.endA - part.begin), part.begin == 0);
+    Lines linesB(b.sliced(part.begin, part.endB - part.begin), part.begin == 0);
+    QByteArrayView lineA;
+    QByteArrayView lineB;
+    bool hasA = linesA.Next(lineA);
+    bool hasB = linesB.Next(lineB);
+    while (hasA || hasB) {
+        if (hasA && hasB && lineA == lineB) {
+            hasA = linesA.Next(lineA);
+            hasB = linesB.Next(lineB);
+        } else if (hasA && NamesAWrite(lineA, names)) {
+            hasA = linesA.Next(lineA);
+        } else if (hasB && NamesAWrite(lineB, names)) {
+            hasB = linesB.Next(lineB);
         } else {
             return false;
         }
@@ -202,8 +232,8 @@ bool SameKeptLines(QByteArrayView a, QByteArrayView b, Writes writes) {
 // Whether the file's first line, after its byte order mark, ends in CR: then
 // every line is written back ended by CR LF.
 bool EndsFirstLineInCr(QByteArrayView bytes) {
-    const std::optional<QByteArrayView> first = Lines(bytes).Next();
-    const qsizetype end = first ? first->data() + first->size() - bytes.data() : 0;
+    QByteArrayView first;
+    const qsizetype end = Lines(bytes).Next(first) ? first.data() + first.size() - bytes.data() : 0;
     return end < bytes.size() && bytes[end] == '\r';
 }
 
@@ -263,15 +293,48 @@ const std::vector<Probe>& FileProbes(QStringView text) {
     return probes;
 }
 
-// Each entry that was not written reads the same before and after saving.
-void CheckUnwritten(const std::vector<Probe>& probes, Writes writes,
-                    const ProfileFile& before, const ProfileFile& after) {
-    for (const auto& [section, key] : probes) {
-        if (!IsWritten(writes, section, key) &&
-            before.Value(section, key) != after.Value(section, key))
-            Fail("an entry that was not written reads differently after saving");
+// The entries that are not written, each with what it read as before the
+// writes: after saving, each must read the same.
+class UnwrittenEntries {
+public:
+    void Clear() {
+        probes_.clear();
+        values_.clear();
+        kept_.resize(0); // keeps its storage for the next input
     }
-}
+
+    // Adds each of `probes` that is not written, as `file` reads it now.
+    void Add(const std::vector<Probe>& probes, Writes writes, const ProfileFile& file) {
+        for (const Probe& probe : probes) {
+            if (IsWritten(writes, probe.first, probe.second))
+                continue;
+            const std::optional<QStringView> value = file.Value(probe.first, probe.second);
+            probes_.push_back(probe);
+            values_.push_back(value ? Kept{kept_.size(), value->size()} : Kept{});
+            if (value)
+                kept_.append(value->data(), value->size());
+        }
+    }
+
+    void Check(const ProfileFile& after) const {
+        for (std::size_t i = 0; i < probes_.size(); ++i) {
+            const std::optional<QStringView> now = after.Value(probes_[i].first, probes_[i].second);
+            const Kept& was = values_[i];
+            if (now.has_value() != (was.begin >= 0) ||
+                (now && *now != QStringView(kept_).sliced(was.begin, was.size)))
+                Fail("an entry that was not written reads differently after saving");
+        }
+    }
+
+private:
+    struct Kept {
+        qsizetype begin = -1; // in kept_; -1 when the entry was missing
+        qsizetype size = 0;
+    };
+    std::vector<Probe> probes_;
+    std::vector<Kept> values_;
+    QString kept_;
+};
 
 } // namespace
 
@@ -311,12 +374,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         chosen[i].text = DecodeInto(texts, qsizetype(i * kMaxTextBytes), content.sliced(from, length));
     }
 
-    const ProfileFile before = ProfileFile::FromBytes(content);
-    ProfileFile file = before; // a copy: writing to it leaves `before` as read
+    // Files and texts live from one input to the next, in the storage they have.
+    static ProfileFile file = ProfileFile::FromBytes({});
+    file.ReadBytes(content);
+    static UnwrittenEntries unwritten;
+    unwritten.Clear();
+    unwritten.Add(GameProbes(), writes, file);
+    static QString text;
+    text.resize(content.size());
+    unwritten.Add(FileProbes(DecodeInto(text, 0, content)), writes, file);
     Apply(file, writes);
-    const QByteArray saved = file.ToBytes();
+    static QByteArray saved;
+    file.ToBytes(saved);
 
-    ProfileFile after = ProfileFile::FromBytes(saved);
+    static ProfileFile after = ProfileFile::FromBytes({});
+    after.ReadBytes(saved);
     for (std::size_t i = 0; i < writes.size(); ++i) {
         const Write& w = writes[i];
         const bool overwritten = IsWritten(writes.subspan(i + 1), w.Section(), w.Key());
@@ -329,10 +401,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (w.integer && after.ReadInteger(w.Section(), w.Key(), w.number ^ 1) != w.number)
             Fail("a written integer does not read back");
     }
-    CheckUnwritten(GameProbes(), writes, before, after);
-    static QString text;
-    text.resize(content.size());
-    CheckUnwritten(FileProbes(DecodeInto(text, 0, content)), writes, before, after);
+    unwritten.Check(after);
     if (saved.startsWith("\xEF\xBB\xBF") != content.startsWith("\xEF\xBB\xBF"))
         Fail("the byte order mark was not kept");
     if (EndsFirstLineInCr(content) && !EndsEveryLineInCrLf(saved))
@@ -342,7 +411,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Writing the same values again changes nothing.
     Apply(after, writes);
-    if (after.ToBytes() != saved)
+    static QByteArray again;
+    after.ToBytes(again);
+    if (again != saved)
         Fail("writing the same values again changed the file");
     return 0;
 }
