@@ -224,6 +224,36 @@ TEST_F(SettingsTest, CarriageReturnsOfUnwrittenLinesAreKept) {
     }
 }
 
+TEST_F(SettingsTest, BytesReadAgainLeaveNothingOfTheFileBefore) {
+    const QByteArray files[] = {
+        "\xEF\xBB\xBF[Drupo]\r\nPlayer=Ann\r\n[Other]\r\nx=1\r\n",
+        "[Other]\nPlayer=Bo\n",
+        "a\n[Drupo]\nPlayer=Ann\n",
+        "[Other]\n[Drupo]\nPlayer=Bo\n",
+        "",
+        "; J\xF6rg\n[drupo]\ncolors=5\n[Drupo]\nMute=1\n",
+    };
+    // Each file read into an object that held each other file reads, is
+    // written and saves as it does read on its own.
+    ProfileFile reused = ProfileFile::FromBytes({});
+    for (const QByteArray& before : files) {
+        for (const QByteArray& bytes : files) {
+            reused.ReadBytes(before);
+            reused.WriteString(u"Drupo", u"Player", u"Zo\u00EB");
+            reused.ReadBytes(bytes);
+            ProfileFile fresh = ProfileFile::FromBytes(bytes);
+            EXPECT_EQ(reused.ReadString(u"Drupo", u"Player", {}),
+                      fresh.ReadString(u"Drupo", u"Player", {}));
+            EXPECT_EQ(reused.ReadString(u"Other", u"x", {}), fresh.ReadString(u"Other", u"x", {}));
+            reused.WriteInteger(u"Drupo", u"Colors", 6);
+            fresh.WriteInteger(u"Drupo", u"Colors", 6);
+            QByteArray written("left over from before");
+            reused.ToBytes(written);
+            EXPECT_EQ(written, fresh.ToBytes()) << before.toStdString() << " then " << bytes.toStdString();
+        }
+    }
+}
+
 TEST_F(SettingsTest, MissingSectionIsAppendedAtTheEndOfTheFile) {
     const QString path = PathOf("DRUPO.INI");
     WriteBytes(path, "[Other]\na=1"); // no line end after the last line
