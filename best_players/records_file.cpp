@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -29,90 +28,6 @@ constexpr int kRecordsFileLines = (kLastLevel - kFirstLevel + 1) * kRanks;
 
 // ---- Writing ---------------------------------------------------------------
 
-// A non-negative integer in base 10^9, least significant limb first: just
-// enough arithmetic to print a double's exact decimal expansion. The limbs
-// live in the object, so that writing a date allocates nothing: the largest
-// value held, under 2^53 * 5^1074 for the smallest doubles, has 767 digits.
-class BigDecimal {
-public:
-    static constexpr std::size_t kMaxLimbs = 90;
-    static constexpr std::size_t kMaxDigits = kMaxLimbs * 9;
-
-    explicit BigDecimal(std::uint64_t value) {
-        do {
-            limbs_[size_++] = static_cast<std::uint32_t>(value % kBase);
-            value /= kBase;
-        } while (value != 0);
-    }
-
-    void Multiply(std::uint32_t factor) {
-        std::uint64_t carry = 0;
-        for (std::size_t i = 0; i < size_; ++i) {
-            const std::uint64_t product = std::uint64_t{limbs_[i]} * factor + carry;
-            limbs_[i] = static_cast<std::uint32_t>(product % kBase);
-            carry = product / kBase;
-        }
-        while (carry != 0) {
-            assert(size_ < kMaxLimbs);
-            limbs_[size_++] = static_cast<std::uint32_t>(carry % kBase);
-            carry /= kBase;
-        }
-    }
-
-    // Multiplies by base^exponent, a few factors at a time.
-    void MultiplyByPower(std::uint32_t base, int exponent, std::uint32_t chunk, int chunkExponent) {
-        for (; exponent >= chunkExponent; exponent -= chunkExponent)
-            Multiply(chunk);
-        for (; exponent > 0; --exponent)
-            Multiply(base);
-    }
-
-    // Writes the digits, without leading zeros, to `out` (room for
-    // kMaxDigits) and returns how many there are.
-    std::size_t Digits(char* out) const {
-        char* end = std::to_chars(out, out + 9, limbs_[size_ - 1]).ptr;
-        for (std::size_t i = size_ - 1; i-- > 0; end += 9) {
-            std::uint32_t limb = limbs_[i];
-            for (int k = 8; k >= 0; --k, limb /= 10)
-                end[k] = static_cast<char>('0' + limb % 10);
-        }
-        return static_cast<std::size_t>(end - out);
-    }
-
-private:
-    static constexpr std::uint64_t kBase = 1'000'000'000;
-    std::array<std::uint32_t, kMaxLimbs> limbs_; // the first size_ are set
-    std::size_t size_ = 0;
-};
-
-using ExactDigitsBuffer = std::array<char, BigDecimal::kMaxDigits>;
-
-// The exact decimal digits of a finite positive double, without leading
-// zeros, into `digits`; returns how many, and the decimal exponent of the
-// first of them.
-std::size_t ExactDigits(double value, ExactDigitsBuffer& digits, int& exponent10) {
-    int exponent2 = 0;
-    const double fraction = std::frexp(value, &exponent2);
-    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    exponent2 -= 53;
-    const int zeros = std::countr_zero(mantissa);
-    mantissa >>= zeros;
-    exponent2 += zeros;
-    BigDecimal number(mantissa);
-    if (exponent2 >= 0) {
-        number.MultiplyByPower(2, exponent2, 1u << 29, 29);
-        const std::size_t count = number.Digits(digits.data());
-        exponent10 = static_cast<int>(count) - 1;
-        return count;
-    }
-    // mantissa * 2^-k == mantissa * 5^k / 10^k
-    const int k = -exponent2;
-    number.MultiplyByPower(5, k, 1'220'703'125u, 13);
-    const std::size_t count = number.Digits(digits.data());
-    exponent10 = static_cast<int>(count) - 1 - k;
-    return count;
-}
-
 // A line is written into a buffer of its own, then appended whole: the
 // longest holds a name of 20 four-byte characters.
 constexpr std::size_t kMaxLineBytes = 160;
@@ -129,33 +44,46 @@ char* WriteNumber(char* out, std::int32_t number) {
     return std::to_chars(out, out + 11, number).ptr;
 }
 
-// The first 16 significant digits of the exact value of a finite positive
-// double, and the decimal exponent of the first, read off the 18 digits that
-// std::to_chars rounds it to (quickly, and exactly). False when that rounding
-// may have carried into the first 16: the 17th and 18th digits then read 00.
-bool SixteenDigits(double value, std::array<char, 16>& digits, int& exponent10) {
-    std::array<char, 32> text; // d.ddddddddddddddddde-308
+// A finite positive double in scientific notation with `precision` digits
+// after the point, into `text`: its first 16 significant digits go to
+// `digits`, and its decimal exponent to `exponent10`. False on failure.
+template <std::size_t N>
+bool WriteScientific(double value, int precision, std::array<char, N>& text,
+                     std::array<char, 16>& digits, int& exponent10) {
+    // d.dddde-308
     const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value,
-                                            std::chars_format::scientific, 17);
-    if (error != std::errc{} || (text[17] == '0' && text[18] == '0'))
+                                            std::chars_format::scientific, precision);
+    if (error != std::errc{})
         return false;
     digits[0] = text[0];
     std::copy_n(text.begin() + 2, 15, digits.begin() + 1);
-    const char* exponent = text.data() + 20; // after the "e"
+    const char* exponent = text.data() + 3 + precision; // after the "e"
     if (*exponent == '+')
         ++exponent;
     return std::from_chars(exponent, end, exponent10).ec == std::errc{};
 }
 
-// The same from all the exact digits, zeros after the last: the slow way, for
-// when SixteenDigits cannot tell. Not inlined, so that the common path's
-// stack frame does not hold the large buffer.
+// The first 16 significant digits of the exact value of a finite positive
+// double, and the decimal exponent of the first, read off the 18 digits that
+// std::to_chars rounds it to (quickly, and exactly). False when that rounding
+// may have carried into the first 16: the 17th and 18th digits then read 00.
+bool SixteenDigits(double value, std::array<char, 16>& digits, int& exponent10) {
+    std::array<char, 32> text;
+    return WriteScientific(value, 17, text, digits, exponent10) &&
+           !(text[17] == '0' && text[18] == '0');
+}
+
+// The same from all the digits of the exact value, which std::to_chars
+// writes, unrounded, when asked for more than any double has (767): the slow
+// way, for when SixteenDigits cannot tell. Not inlined, so that the common
+// path's stack frame does not hold the large buffer.
 [[gnu::noinline]] void SixteenExactDigits(double value, std::array<char, 16>& digits,
                                           int& exponent10) {
-    ExactDigitsBuffer exact; // filled by ExactDigits
-    const std::size_t count = ExactDigits(value, exact, exponent10);
-    digits.fill('0');
-    std::copy_n(exact.begin(), count < digits.size() ? count : digits.size(), digits.begin());
+    constexpr int kAllDigits = 780;
+    std::array<char, kAllDigits + 16> text;
+    [[maybe_unused]] const bool written =
+        WriteScientific(value, kAllDigits, text, digits, exponent10);
+    assert(written);
 }
 
 // Writes the 23 characters of the date field.
