@@ -133,32 +133,56 @@ bool IsControlCharacter(char16_t u) {
     return u < 0x20 || (u >= 0x7F && u <= 0x9F);
 }
 
+// Writes `text` in UTF-8, each control character a blank, and returns its
+// end; or nullptr when `text` holds a surrogate that is not one of a pair.
+char* WriteUtf8(char* out, QStringView text) {
+    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t u = text[i].unicode();
+        if (QChar::isSurrogate(u)) {
+            if (!QChar::isHighSurrogate(u) || i + 1 == text.size() ||
+                !text[i + 1].isLowSurrogate())
+                return nullptr;
+            u = QChar::surrogateToUcs4(static_cast<char16_t>(u), text[++i].unicode());
+        }
+        if (u < 0x10000 && IsControlCharacter(static_cast<char16_t>(u))) {
+            *out++ = ' ';
+        } else if (u < 0x80) {
+            *out++ = byte(u);
+        } else if (u < 0x800) {
+            *out++ = byte(0xC0 | u >> 6);
+            *out++ = byte(0x80 | (u & 0x3F));
+        } else if (u < 0x10000) {
+            *out++ = byte(0xE0 | u >> 12);
+            *out++ = byte(0x80 | (u >> 6 & 0x3F));
+            *out++ = byte(0x80 | (u & 0x3F));
+        } else {
+            *out++ = byte(0xF0 | u >> 18);
+            *out++ = byte(0x80 | (u >> 12 & 0x3F));
+            *out++ = byte(0x80 | (u >> 6 & 0x3F));
+            *out++ = byte(0x80 | (u & 0x3F));
+        }
+    }
+    return out;
+}
+
 // The name field: the name's first kNameLength characters (as StoredName
 // takes them) right-aligned in kNameLength, each control character a blank
 // (as WithoutControlCharacters makes it).
 char* WriteNameField(char* out, const QString& name) {
     qsizetype units = 0;
     int chars = 0;
-    bool ascii = true;
     for (; chars < kNameLength && units < name.size(); ++chars) {
         const bool pair = name[units].isHighSurrogate() && units + 1 < name.size() &&
                           name[units + 1].isLowSurrogate();
-        ascii = ascii && name[units].unicode() < 0x80;
         units += pair ? 2 : 1;
     }
     out = std::fill_n(out, kNameLength - chars, ' ');
     const QStringView stored = QStringView(name).first(units);
-    if (ascii) {
-        for (const QChar c : stored)
-            *out++ = IsControlCharacter(c.unicode()) ? ' ' : static_cast<char>(c.unicode());
-        return out;
-    }
-    // The rare name beyond ASCII is blanked as a copy, then encoded.
-    QString blanked = stored.toString();
-    if (std::any_of(stored.begin(), stored.end(),
-                    [](QChar c) { return IsControlCharacter(c.unicode()); }))
-        blanked = WithoutControlCharacters(blanked);
-    const QByteArray encoded = blanked.toUtf8();
+    if (char* const end = WriteUtf8(out, stored))
+        return end;
+    // A surrogate without its pair is encoded as Qt encodes it.
+    const QByteArray encoded = WithoutControlCharacters(stored.toString()).toUtf8();
     return std::copy(encoded.begin(), encoded.end(), out);
 }
 

@@ -91,6 +91,10 @@ TEST(RecordLine, NameFieldIsTwentyCharactersWide) {
     const QString faces = QString::fromUtf8("\xF0\x9F\x98\x80").repeated(21);
     EXPECT_EQ(RecordLine({faces, 7, 0, 0.0}),
               QByteArray("\xF0\x9F\x98\x80").repeated(20) + " 7 0  0.00000000000000E+0000\r\n");
+    // A surrogate without its pair counts as a character of its own.
+    const QString unpaired = QStringLiteral("A") + QChar(0xD83D) + QStringLiteral("B") + QChar(0xDE00);
+    EXPECT_EQ(RecordLine({unpaired, 7, 0, 0.0}),
+              QByteArray(16, ' ') + unpaired.toUtf8() + " 7 0  0.00000000000000E+0000\r\n");
 }
 
 // A name must never break its line, whatever reached the tables: each control
@@ -112,9 +116,10 @@ TEST(RecordLine, ControlCharactersInANameAreWrittenAsBlanks) {
                   QByteArray(c.field) + " 1 2  0.00000000000000E+0000\r\n")
             << c.field;
     }
-    // Exactly the characters that a name entering the game loses, no others.
-    for (char16_t u = 0; u < 0x300; ++u) {
-        const QString name = QStringLiteral("A") + QChar(u);
+    // Exactly the characters that a name entering the game loses, no others;
+    // every other UTF-16 unit is written as Qt encodes it.
+    for (int u = 0; u < 0x10000; ++u) {
+        const QString name = QStringLiteral("A") + QChar(static_cast<char16_t>(u));
         EXPECT_EQ(RecordLine({name, 1, 2, 0.0}), QByteArray(18, ' ') +
                                                      WithoutControlCharacters(name).toUtf8() +
                                                      " 1 2  0.00000000000000E+0000\r\n")
