@@ -476,8 +476,11 @@ private:
     // byte, and at the LF that follows it.
     void SkipLineEnd() {
         const char* const end = end_;
+        // memchr takes no null pointer, which the bytes of an empty file may be.
         const auto* const cr =
-            static_cast<const char*>(std::memchr(at_, '\r', static_cast<std::size_t>(end - at_)));
+            at_ == end ? nullptr
+                       : static_cast<const char*>(
+                             std::memchr(at_, '\r', static_cast<std::size_t>(end - at_)));
         if (cr == nullptr) {
             at_ = end;
             return;
