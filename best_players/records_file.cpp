@@ -516,11 +516,11 @@ private:
         for (std::size_t i = 0; i < trimmed.size();) {
             const FileCharacter c = DecodeAt(trimmed, i);
             i += c.length;
-            if (c.code < 0x10000) {
-                units[count++] = static_cast<char16_t>(c.code);
+            if (QChar::requiresSurrogates(c.code)) {
+                units[count++] = QChar::highSurrogate(c.code);
+                units[count++] = QChar::lowSurrogate(c.code);
             } else {
-                units[count++] = static_cast<char16_t>(0xD800 + ((c.code - 0x10000) >> 10));
-                units[count++] = static_cast<char16_t>(0xDC00 + ((c.code - 0x10000) & 0x3FF));
+                units[count++] = static_cast<char16_t>(c.code);
             }
         }
         out.resize(static_cast<qsizetype>(count));

@@ -93,16 +93,15 @@ void CheckRoundTrip(const BestPlayers& read) {
         Fail("the written file is not 45 lines ended by CR LF");
 
     // Read into tables that live on, whose names keep their storage.
-    static BestPlayers rereadTables;
-    if (!ParseRecords(first, rereadTables))
+    static BestPlayers reread;
+    if (!ParseRecords(first, reread))
         Fail("the written tables do not read back");
-    const BestPlayers* const reread = &rereadTables;
     bool namesKept = true;
     bool datesKept = true;
     for (int level = kFirstLevel; level <= kLastLevel; ++level) {
         for (int rank = 1; rank <= kRanks; ++rank) {
             const TRecEntry& a = read.Recs(level, rank);
-            const TRecEntry& b = reread->Recs(level, rank);
+            const TRecEntry& b = reread.Recs(level, rank);
             if (!ReadsBackAs(a.Name, b.Name))
                 Fail("a name changed on writing and reading back");
             namesKept = namesKept && a.Name == b.Name;
@@ -118,7 +117,7 @@ void CheckRoundTrip(const BestPlayers& read) {
     // bit for bit, would be written as the same bytes again.
     if (namesKept && datesKept)
         return;
-    const QByteArray second = FormatRecords(*reread);
+    const QByteArray second = FormatRecords(reread);
     if (namesKept && second != first)
         Fail("writing what was read back gives other bytes");
     // A name whose ends were control characters is written with blanks
@@ -127,7 +126,7 @@ void CheckRoundTrip(const BestPlayers& read) {
         for (int level = kFirstLevel; level <= kLastLevel; ++level) {
             for (int rank = 1; rank <= kRanks; ++rank) {
                 const double a = read.Recs(level, rank).Date;
-                const double b = reread->Recs(level, rank).Date;
+                const double b = reread.Recs(level, rank).Date;
                 if (std::bit_cast<std::uint64_t>(a) != std::bit_cast<std::uint64_t>(b) &&
                     DateField(a) != DateField(b))
                     Fail("a date changed on writing and reading back");

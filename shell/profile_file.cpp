@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -322,21 +323,17 @@ void ProfileFile::InsertLine(qsizetype at, const Line& line) {
         sections_.insert(later, at);
 }
 
-void ProfileFile::ReplaceLine(qsizetype at, const Line& line) {
-    const bool wasSection = lines_[at].kind == ProfileLineKind::Section;
-    const bool isSection = line.kind == ProfileLineKind::Section;
+void ProfileFile::ReplaceKeyLine(qsizetype at, const Line& line) {
+    assert(lines_[at].kind == ProfileLineKind::Key);
     lines_[at] = line;
-    const auto header = std::lower_bound(sections_.begin(), sections_.end(), at);
-    if (isSection && !wasSection)
-        sections_.insert(header, at);
-    else if (wasSection && !isSection)
-        sections_.erase(header);
+    if (line.kind == ProfileLineKind::Section)
+        sections_.insert(std::lower_bound(sections_.begin(), sections_.end(), at), at);
 }
 
 void ProfileFile::WriteString(QStringView section, QStringView key, QStringView value) {
-    const auto end = static_cast<qsizetype>(lines_.size());
     const Range range = FindSection(section);
     if (range.header < 0) {
+        const auto end = static_cast<qsizetype>(lines_.size());
         InsertLine(end, AddSectionLine(section));
         InsertLine(end + 1, AddKeyLine(key, value));
         return;
@@ -344,7 +341,7 @@ void ProfileFile::WriteString(QStringView section, QStringView key, QStringView 
     const qsizetype index = FindKey(range, key);
     if (index >= 0) {
         // The key keeps the file's own spelling.
-        ReplaceLine(index, AddKeyLine(NameOf(lines_[index]), value));
+        ReplaceKeyLine(index, AddKeyLine(NameOf(lines_[index]), value));
         return;
     }
     // After the section's last key, so that blank lines and comments that close

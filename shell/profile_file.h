@@ -88,9 +88,10 @@ private:
     Line AddSectionLine(QStringView section);
     Line AddKeyLine(QStringView key, QStringView value);
     // Each keeps sections_ in step with lines_: a line written may read as a
-    // section header, whatever it was written as.
+    // section header, whatever it was written as. ReplaceKeyLine replaces the
+    // key line at `at`.
     void InsertLine(qsizetype at, const Line& line);
-    void ReplaceLine(qsizetype at, const Line& line);
+    void ReplaceKeyLine(qsizetype at, const Line& line);
     QStringView NameOf(const Line& line) const;
     bool NameIs(const Line& line, QStringView name) const;
     QStringView ValueOf(const Line& line) const;
