@@ -4,6 +4,7 @@
 #include "main_window.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
@@ -23,9 +24,12 @@ public:
         const auto* keyboard = widget()->findChild<BoardKeyboard*>();
         switch (t) {
         case QAccessible::Name:
-            return keyboard ? keyboard->CellReport() : QStringLiteral("Board");
+            //: What a screen reader calls the board.
+            return keyboard ? keyboard->CellReport()
+                            : QCoreApplication::translate("BoardAccessible", "Board");
         case QAccessible::Description:
-            return QStringLiteral("Board of %1 columns by %2 rows")
+            //: What a screen reader says the board is.
+            return QCoreApplication::translate("BoardAccessible", "Board of %1 columns by %2 rows")
                 .arg(drupo::kColumns)
                 .arg(drupo::kRows);
         default:
@@ -49,7 +53,9 @@ public:
         const auto* display = static_cast<const QLabel*>(widget());
         switch (t) {
         case QAccessible::Name:
-            return display->property(kCaption).toString() + QStringLiteral(": ") + display->text();
+            //: What a screen reader says of a display: %1 is its caption, %2 the number shown.
+            return QCoreApplication::translate("BoardAccessible", "%1: %2")
+                .arg(display->property(kCaption).toString(), display->text());
         case QAccessible::Value:
             return display->text();
         default:
@@ -85,5 +91,7 @@ void NameForAccessibility(TForm1& form) {
         if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(display))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
-    form.Image218->setAccessibleName(QStringLiteral("Palm islands"));
+    //: What a screen reader calls the picture at the bottom of the window.
+    form.Image218->setAccessibleName(
+        QCoreApplication::translate("BoardAccessible", "Palm islands"));
 }

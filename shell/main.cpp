@@ -5,11 +5,14 @@
 #include "main_window.h"
 #include "random_source.h"
 #include "startup.h"
+#include "translations.h"
 
 #include <QIcon>
+#include <QLocale>
 
 int main(int argc, char** argv) {
     DrupoApplication app(argc, argv);
+    drupo::InstallTranslations(app, QLocale::system().uiLanguages(), drupo::TranslationsFolder());
     MakeDataFolderCurrent();
     app.setWindowIcon(QIcon::fromTheme(QString::fromLatin1(drupo::kApplicationId),
                                        QIcon(QStringLiteral("drupo.png"))));

@@ -5,6 +5,7 @@
 #include "board.h"
 #include "profile_file.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 namespace drupo {
@@ -39,7 +40,8 @@ QString WriteSettings(const QString& path, const Settings& settings) {
     file.WriteInteger(kSection, kColors, settings.Level);
     file.WriteString(kSection, kPlayer, settings.PlayerName);
     if (!file.Save())
-        return QStringLiteral("Unable to write to %1").arg(path);
+        //: Error box at exit: %1 is the settings file's path.
+        return QCoreApplication::translate("Settings", "Unable to write to %1").arg(path);
     return QString();
 }
 

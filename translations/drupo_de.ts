@@ -1,0 +1,341 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>Board</source>
+        <extracomment>What a screen reader calls the board.</extracomment>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Board of %1 columns by %2 rows</source>
+        <extracomment>What a screen reader says the board is.</extracomment>
+        <translation>Spielfeld mit %1 Spalten und %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader says of a display: %1 is its caption, %2 the number shown.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Palm islands</source>
+        <extracomment>What a screen reader calls the picture at the bottom of the window.</extracomment>
+        <translation>Palmeninseln</translation>
+    </message>
+</context>
+<context>
+    <name>BoardKeyboard</name>
+    <message>
+        <source>blue</source>
+        <extracomment>A tile&apos;s colour, as a screen reader says it of the cell under the cursor.</extracomment>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>türkis</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>silbern</translation>
+    </message>
+    <message>
+        <source>column %1, row %2, empty</source>
+        <extracomment>What a screen reader says of an empty cell under the cursor.</extracomment>
+        <translation>Spalte %1, Zeile %2, leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>column %1, row %2, %3, group of %n</source>
+        <extracomment>What a screen reader says of the cell under the cursor: %3 is the tile&apos;s colour and %n the number of tiles in its group.</extracomment>
+        <translation>
+            <numerusform>Spalte %1, Zeile %2, %3, Gruppe aus %n Stein</numerusform>
+            <numerusform>Spalte %1, Zeile %2, %3, Gruppe aus %n Steinen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DrupoApplication</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Drupo</source>
+        <extracomment>Title of the error box: the game&apos;s name, usually kept as it is.</extracomment>
+        <translation>Drupo</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <extracomment>Error box at exit: %1 is the settings file&apos;s path.</extracomment>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Cannot load the tile picture &quot;%1&quot; from %2: %3.</source>
+        <extracomment>Shown when the game cannot start: %1 is a file name, %2 its folder, %3 the reason.</extracomment>
+        <translation>Das Steinbild „%1“ kann nicht aus %2 geladen werden: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Drupo</source>
+        <extracomment>The window&apos;s title: the game&apos;s name, usually kept as it is.</extracomment>
+        <translation>Drupo</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <extracomment>Tool tip of the toolbar button that deals a new game.</extracomment>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Tool tip of the toolbar button that takes the last move back.</extracomment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <extracomment>Tool tip of the toolbar button that shows the best players.</extracomment>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Tool tip of the toolbar button that shows the rules.</extracomment>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Tool tip of the toolbar button that ends the game.</extracomment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Tiles left</source>
+        <extracomment>Caption above the count of tiles still on the board; at most about 12 letters.</extracomment>
+        <translation>Übrige Steine</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Caption above the score display; at most about 12 letters.</extracomment>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>Title of the box that chooses the number of colours.</extracomment>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>4 colors</source>
+        <extracomment>An item of the Level box; at most about 10 letters.</extracomment>
+        <translation>4 Farben</translation>
+    </message>
+    <message>
+        <source>5 colors</source>
+        <translation>5 Farben</translation>
+    </message>
+    <message>
+        <source>6 colors</source>
+        <translation>6 Farben</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <extracomment>Check box that silences the sounds of moves; at most about 10 letters.</extracomment>
+        <translation>Ton aus</translation>
+    </message>
+</context>
+<context>
+    <name>TFormRules</name>
+    <message>
+        <source>RULES</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>REGELN</translation>
+    </message>
+    <message>
+        <source>The objective of the game is to remove all 
+tiles from the board.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Ziel des Spiels ist es, alle Steine vom 
+Spielfeld zu entfernen.</translation>
+    </message>
+    <message>
+        <source>Tiles are removed whenever you click a 
+tile which has adjacent tiles of the same 
+color.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Ein Klick auf einen Stein, der an Steine 
+derselben Farbe grenzt, entfernt die 
+ganze Gruppe.</translation>
+    </message>
+    <message>
+        <source>BACKING UP</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>ZÜGE ZURÜCKNEHMEN</translation>
+    </message>
+    <message>
+        <source>You may back up to the 20 last moves, by 
+clicking the Back button or by 
+right-clicking anywhere on the board.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Die letzten 20 Züge lassen sich mit der 
+Schaltfläche Zurück oder mit einem 
+Rechtsklick auf das Spielfeld 
+zurücknehmen.</translation>
+    </message>
+    <message>
+        <source>SCORING</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>PUNKTE</translation>
+    </message>
+    <message>
+        <source>The faster you play, the higher your score. 
+The more tiles you remove with a single 
+click, the higher your score.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Je schneller Sie spielen, desto mehr 
+Punkte gibt es. Je mehr Steine Sie mit 
+einem Klick entfernen, desto mehr 
+Punkte gibt es.</translation>
+    </message>
+    <message>
+        <source>DIFFICULTY LEVELS</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>SCHWIERIGKEITSSTUFEN</translation>
+    </message>
+    <message>
+        <source>The game can be set to more difficult 
+levels, in which the tiles come in 5 or 
+6 different colors. Choose the level in 
+the Level box on the right of the board.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Auf den schwierigeren Stufen haben die 
+Steine 5 oder 6 verschiedene Farben. 
+Die Stufe wählen Sie im Feld Stufe 
+rechts neben dem Spielfeld.</translation>
+    </message>
+    <message>
+        <source>GALLERY</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>BESTENLISTEN</translation>
+    </message>
+    <message>
+        <source>Drupo has 3 different galleries, one for 
+each difficulty level. When you click the 
+Gallery button, the program shows the 
+gallery which corresponds to the 
+configured level of difficulty.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Drupo führt 3 Bestenlisten, eine für jede 
+Schwierigkeitsstufe. Die Schaltfläche 
+Bestenliste zeigt die Liste der 
+eingestellten Stufe.</translation>
+    </message>
+    <message>
+        <source>Drupo rules</source>
+        <extracomment>Title of the rules window.</extracomment>
+        <translation>Drupo-Regeln</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TGallery</name>
+    <message>
+        <source>Category: %1 colors</source>
+        <extracomment>The line under the gallery&apos;s title; %1 is the number of colours, 4 to 6.</extracomment>
+        <translation>Kategorie: %1 Farben</translation>
+    </message>
+    <message>
+        <source>Drupo Gallery</source>
+        <translation>Drupo-Bestenliste</translation>
+    </message>
+    <message>
+        <source>Best Players</source>
+        <extracomment>The gallery&apos;s title, in large letters above the table.</extracomment>
+        <translation>Beste Spieler</translation>
+    </message>
+    <message>
+        <source>Player&apos;s name:</source>
+        <extracomment>Label of the box where a player who entered the table types a name; at most about 16 letters.</extracomment>
+        <translation>Name des Spielers:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>The button that empties the table shown; at most about 8 letters.</extracomment>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Column heading: the player&apos;s name.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Column heading: the final score; at most about 6 letters.</extracomment>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>Column heading: the tiles left on the board at the end; at most about 5 letters.</extracomment>
+        <translation>Übrig</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>Column heading: the day the game was played; at most about 5 letters.</extracomment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <extracomment>Column heading: the place in the table, 1 to 15; at most about 5 letters.</extracomment>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <extracomment>Title of the box that asks before the table is emptied.</extracomment>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>Reset gallery?</source>
+        <extracomment>Asked before every entry of the table shown is removed.</extracomment>
+        <translation>Bestenliste leeren?</translation>
+    </message>
+</context>
+<context>
+    <name>TMensagem</name>
+    <message>
+        <source>Drupo message</source>
+        <extracomment>Title of the window that says the game is over.</extracomment>
+        <translation>Drupo-Nachricht</translation>
+    </message>
+    <message>
+        <source>No more moves! Game over!</source>
+        <extracomment>In large letters, on at most two lines of about 16 characters each.</extracomment>
+        <translation>Keine Züge mehr! Spiel vorbei!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

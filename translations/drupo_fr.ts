@@ -1,0 +1,339 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>Board</source>
+        <extracomment>What a screen reader calls the board.</extracomment>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Board of %1 columns by %2 rows</source>
+        <extracomment>What a screen reader says the board is.</extracomment>
+        <translation>Plateau de %1 colonnes sur %2 lignes</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader says of a display: %1 is its caption, %2 the number shown.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Palm islands</source>
+        <extracomment>What a screen reader calls the picture at the bottom of the window.</extracomment>
+        <translation>Îles aux palmiers</translation>
+    </message>
+</context>
+<context>
+    <name>BoardKeyboard</name>
+    <message>
+        <source>blue</source>
+        <extracomment>A tile&apos;s colour, as a screen reader says it of the cell under the cursor.</extracomment>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>argent</translation>
+    </message>
+    <message>
+        <source>column %1, row %2, empty</source>
+        <extracomment>What a screen reader says of an empty cell under the cursor.</extracomment>
+        <translation>colonne %1, ligne %2, vide</translation>
+    </message>
+    <message numerus="yes">
+        <source>column %1, row %2, %3, group of %n</source>
+        <extracomment>What a screen reader says of the cell under the cursor: %3 is the tile&apos;s colour and %n the number of tiles in its group.</extracomment>
+        <translation>
+            <numerusform>colonne %1, ligne %2, %3, groupe de %n tuile</numerusform>
+            <numerusform>colonne %1, ligne %2, %3, groupe de %n tuiles</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DrupoApplication</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Une erreur inconnue s’est produite.</translation>
+    </message>
+    <message>
+        <source>Drupo</source>
+        <extracomment>Title of the error box: the game&apos;s name, usually kept as it is.</extracomment>
+        <translation>Drupo</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <extracomment>Error box at exit: %1 is the settings file&apos;s path.</extracomment>
+        <translation>Impossible d’écrire dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Cannot load the tile picture &quot;%1&quot; from %2: %3.</source>
+        <extracomment>Shown when the game cannot start: %1 is a file name, %2 its folder, %3 the reason.</extracomment>
+        <translation>Impossible de charger l’image de tuile «&#xa0;%1&#xa0;» depuis %2&#xa0;: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Drupo</source>
+        <extracomment>The window&apos;s title: the game&apos;s name, usually kept as it is.</extracomment>
+        <translation>Drupo</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <extracomment>Tool tip of the toolbar button that deals a new game.</extracomment>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Tool tip of the toolbar button that takes the last move back.</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <extracomment>Tool tip of the toolbar button that shows the best players.</extracomment>
+        <translation>Palmarès</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Tool tip of the toolbar button that shows the rules.</extracomment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Tool tip of the toolbar button that ends the game.</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Tiles left</source>
+        <extracomment>Caption above the count of tiles still on the board; at most about 12 letters.</extracomment>
+        <translation>Il reste</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Caption above the score display; at most about 12 letters.</extracomment>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>Title of the box that chooses the number of colours.</extracomment>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>4 colors</source>
+        <extracomment>An item of the Level box; at most about 10 letters.</extracomment>
+        <translation>4 couleurs</translation>
+    </message>
+    <message>
+        <source>5 colors</source>
+        <translation>5 couleurs</translation>
+    </message>
+    <message>
+        <source>6 colors</source>
+        <translation>6 couleurs</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <extracomment>Check box that silences the sounds of moves; at most about 10 letters.</extracomment>
+        <translation>Muet</translation>
+    </message>
+</context>
+<context>
+    <name>TFormRules</name>
+    <message>
+        <source>RULES</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>RÈGLES</translation>
+    </message>
+    <message>
+        <source>The objective of the game is to remove all 
+tiles from the board.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Le but du jeu est de retirer toutes les 
+tuiles du plateau.</translation>
+    </message>
+    <message>
+        <source>Tiles are removed whenever you click a 
+tile which has adjacent tiles of the same 
+color.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Un clic sur une tuile qui touche d’autres 
+tuiles de la même couleur retire tout le 
+groupe.</translation>
+    </message>
+    <message>
+        <source>BACKING UP</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>ANNULER DES COUPS</translation>
+    </message>
+    <message>
+        <source>You may back up to the 20 last moves, by 
+clicking the Back button or by 
+right-clicking anywhere on the board.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Vous pouvez annuler jusqu’aux 20 derniers 
+coups avec le bouton Annuler ou d’un clic 
+droit n’importe où sur le plateau.</translation>
+    </message>
+    <message>
+        <source>SCORING</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>SCORE</translation>
+    </message>
+    <message>
+        <source>The faster you play, the higher your score. 
+The more tiles you remove with a single 
+click, the higher your score.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Plus vous jouez vite, plus votre score 
+est élevé. Plus vous retirez de tuiles 
+d’un seul clic, plus il est élevé.</translation>
+    </message>
+    <message>
+        <source>DIFFICULTY LEVELS</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>NIVEAUX DE DIFFICULTÉ</translation>
+    </message>
+    <message>
+        <source>The game can be set to more difficult 
+levels, in which the tiles come in 5 or 
+6 different colors. Choose the level in 
+the Level box on the right of the board.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Le jeu propose des niveaux plus difficiles, 
+où les tuiles ont 5 ou 6 couleurs 
+différentes. Choisissez le niveau dans le 
+cadre Niveau, à droite du plateau.</translation>
+    </message>
+    <message>
+        <source>GALLERY</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>PALMARÈS</translation>
+    </message>
+    <message>
+        <source>Drupo has 3 different galleries, one for 
+each difficulty level. When you click the 
+Gallery button, the program shows the 
+gallery which corresponds to the 
+configured level of difficulty.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Drupo tient 3 palmarès, un pour chaque 
+niveau de difficulté. Le bouton Palmarès 
+affiche celui du niveau de difficulté 
+choisi.</translation>
+    </message>
+    <message>
+        <source>Drupo rules</source>
+        <extracomment>Title of the rules window.</extracomment>
+        <translation>Règles de Drupo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TGallery</name>
+    <message>
+        <source>Category: %1 colors</source>
+        <extracomment>The line under the gallery&apos;s title; %1 is the number of colours, 4 to 6.</extracomment>
+        <translation>Catégorie&#xa0;: %1 couleurs</translation>
+    </message>
+    <message>
+        <source>Drupo Gallery</source>
+        <translation>Palmarès de Drupo</translation>
+    </message>
+    <message>
+        <source>Best Players</source>
+        <extracomment>The gallery&apos;s title, in large letters above the table.</extracomment>
+        <translation>Meilleurs joueurs</translation>
+    </message>
+    <message>
+        <source>Player&apos;s name:</source>
+        <extracomment>Label of the box where a player who entered the table types a name; at most about 16 letters.</extracomment>
+        <translation>Nom du joueur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>The button that empties the table shown; at most about 8 letters.</extracomment>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Column heading: the player&apos;s name.</extracomment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Column heading: the final score; at most about 6 letters.</extracomment>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>Column heading: the tiles left on the board at the end; at most about 5 letters.</extracomment>
+        <translation>Reste</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>Column heading: the day the game was played; at most about 5 letters.</extracomment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <extracomment>Column heading: the place in the table, 1 to 15; at most about 5 letters.</extracomment>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <extracomment>Title of the box that asks before the table is emptied.</extracomment>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Reset gallery?</source>
+        <extracomment>Asked before every entry of the table shown is removed.</extracomment>
+        <translation>Effacer le palmarès&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>TMensagem</name>
+    <message>
+        <source>Drupo message</source>
+        <extracomment>Title of the window that says the game is over.</extracomment>
+        <translation>Message de Drupo</translation>
+    </message>
+    <message>
+        <source>No more moves! Game over!</source>
+        <extracomment>In large letters, on at most two lines of about 16 characters each.</extracomment>
+        <translation>Plus de coups&#xa0;! Partie finie&#xa0;!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>
