@@ -47,8 +47,8 @@ public:
 
     // The records file last read, by its absolute path, when it was there but
     // could not be read as a whole: it is kept aside before the tables are
-    // first written over it. Mutable, as keeping it aside changes no table.
-    mutable QString UnreadRecordsFile;
+    // first written over it.
+    QString UnreadRecordsFile;
 
 private:
     static std::size_t Index(int level, int rank);

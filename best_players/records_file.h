@@ -20,9 +20,6 @@ inline constexpr qsizetype kMaxRecordsFileSize = qsizetype{1} << 20;
 // nothing when a number in them is malformed. Bytes that end early give empty
 // names with 0, 0 and 0.0 for the missing entries.
 std::optional<BestPlayers> ParseRecords(QByteArrayView bytes);
-// The same into the tables of `players`, whose names keep their storage where
-// it has room; false when a number is malformed, the tables then part read.
-bool ParseRecords(QByteArrayView bytes, BestPlayers& players);
 
 // The 45 lines of the records file for the tables of `players`.
 QByteArray FormatRecords(const BestPlayers& players);
@@ -37,7 +34,7 @@ void LeArqRec(BestPlayers& players, const QString& path = kRecordsFileName);
 // otherwise a message for the error box naming the file and the system's reason;
 // on failure the previous file is left whole. A file marked unreadable by the
 // read is first kept aside as `path` + ".bad", said once on standard error.
-QString GravaArqRec(const BestPlayers& players, const QString& path = kRecordsFileName);
+QString GravaArqRec(BestPlayers& players, const QString& path = kRecordsFileName);
 
 // The 23-character date field: sign position, 15 significant digits rounded
 // on the 16th digit of the exact value, and a four-digit exponent.

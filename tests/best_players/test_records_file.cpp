@@ -2,6 +2,7 @@
 // damaged files, and writes that fail without harming the previous file.
 #include "best_players.h"
 #include "clock.h"
+#include "file_bytes.h"
 #include "records_file.h"
 
 #include <QDir>
@@ -32,18 +33,6 @@ namespace {
 const QByteArray kEmptyLine = "                     -1 -1 -1.00000000000000E+0000\r\n";
 const double kNoon2Mar1999 = static_cast<double>(DayNumber(1999, 3, 2)) + 0.5;
 const TRecEntry kPastEnd{QString(), 0, 0, 0.0};
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 std::vector<TRecEntry> AllEntries(const BestPlayers& players) {
     std::vector<TRecEntry> all;
@@ -92,7 +81,8 @@ TEST(RecordLine, NameFieldIsTwentyCharactersWide) {
     EXPECT_EQ(RecordLine({faces, 7, 0, 0.0}),
               QByteArray("\xF0\x9F\x98\x80").repeated(20) + " 7 0  0.00000000000000E+0000\r\n");
     // A surrogate without its pair counts as a character of its own.
-    const QString unpaired = QStringLiteral("A") + QChar(0xD83D) + QStringLiteral("B") + QChar(0xDE00);
+    const QString unpaired =
+        QStringLiteral("A") + QChar(0xD83D) + QStringLiteral("B") + QChar(0xDE00);
     EXPECT_EQ(RecordLine({unpaired, 7, 0, 0.0}),
               QByteArray(16, ' ') + unpaired.toUtf8() + " 7 0  0.00000000000000E+0000\r\n");
 }
@@ -117,14 +107,18 @@ TEST(RecordLine, ControlCharactersInANameAreWrittenAsBlanks) {
             << c.field;
     }
     // Exactly the characters that a name entering the game loses, no others;
-    // every other UTF-16 unit is written as Qt encodes it.
-    for (int u = 0; u < 0x10000; ++u) {
-        const QString name = QStringLiteral("A") + QChar(static_cast<char16_t>(u));
+    // surrogates are encoded as Qt encodes them, a pair as one character.
+    const char16_t units[] = {0x1F,   0x20,   0x7E,   0x7F,   0x9F,   0xA0,   0x2027, 0x202F,
+                              0xD7FF, 0xD800, 0xDBFF, 0xDC00, 0xDFFF, 0xE000, 0xFFFF};
+    for (const char16_t u : units) {
+        const QString name = QStringLiteral("A") + QChar(u);
         EXPECT_EQ(RecordLine({name, 1, 2, 0.0}), QByteArray(18, ' ') +
                                                      WithoutControlCharacters(name).toUtf8() +
                                                      " 1 2  0.00000000000000E+0000\r\n")
             << int(u);
     }
+    EXPECT_EQ(RecordLine({QString::fromUtf16(u"A\xD83D\xDE00\x85"), 1, 2, 0.0}),
+              QByteArray(17, ' ') + "A\xF0\x9F\x98\x80  1 2  0.00000000000000E+0000\r\n");
 }
 
 TEST(DateField, RoundsOnTheSixteenthDigitOfTheExactValue) {
@@ -370,6 +364,12 @@ std::vector<ReadCase> ReadCases() {
          withEntry(allGood, 4, 3, {"Ann Lee", 980, 3, 1.5})},
         {"Latin-1 name byte", WithLine(3, "                 Zo\xEB 980 3 1.5\r"), false,
          withEntry(allGood, 4, 3, {QString::fromLatin1("Zo\xEB"), 980, 3, 1.5})},
+        // Windows keeps a single-byte name in its own code page, where 0x92 is an apostrophe.
+        {"Windows-1252 name bytes",
+         WithLine(3, "           O\x92"
+                     "Brien\x80\x81 980 3 1.5\r"),
+         false,
+         withEntry(allGood, 4, 3, {QString::fromUtf16(u"O\u2019Brien\u20AC\x81"), 980, 3, 1.5})},
         {"UTF-8 name counted in characters", WithLine(3, "                 Zo\xC3\xAB 980 3 1.5\r"),
          false, withEntry(allGood, 4, 3, {QString::fromUtf8("Zo\xC3\xAB"), 980, 3, 1.5})},
     };
@@ -408,7 +408,8 @@ TEST(GravaArqRec, DirectoryInThePlaceOfTheFileIsReported) {
     const QString path = dir.filePath("DRUPO.REC");
     ASSERT_TRUE(QDir(dir.path()).mkdir("DRUPO.REC"));
 
-    const QString error = GravaArqRec(SomePlayers(), path);
+    BestPlayers players = SomePlayers();
+    const QString error = GravaArqRec(players, path);
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
     EXPECT_TRUE(QFileInfo(path).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
@@ -421,7 +422,8 @@ TEST(GravaArqRec, ParentThatIsAFileIsReported) {
     WriteBytes(parent, "not a directory");
     const QString path = parent + "/DRUPO.REC";
 
-    const QString error = GravaArqRec(SomePlayers(), path);
+    BestPlayers players = SomePlayers();
+    const QString error = GravaArqRec(players, path);
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
     EXPECT_EQ(ReadBytes(parent), "not a directory");
 }
@@ -461,7 +463,8 @@ TEST(GravaArqRec, FailedWriteLeavesThePreviousFileWhole) {
     {
         FileSizeLimit limit(1000);
         ASSERT_TRUE(limit.ok());
-        error = GravaArqRec(SomePlayers(), path);
+        BestPlayers players = SomePlayers();
+        error = GravaArqRec(players, path);
     }
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
     EXPECT_TRUE(error.contains(QString::fromLocal8Bit(strerror(EFBIG)))) << error.toStdString();

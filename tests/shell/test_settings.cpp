@@ -1,4 +1,5 @@
 // Tests of the profile file and the settings kept in it, on real files.
+#include "file_bytes.h"
 #include "profile_file.h"
 #include "settings.h"
 
@@ -26,18 +27,6 @@ namespace {
 class SettingsTest : public ::testing::Test {
 protected:
     QString PathOf(const QString& name) const { return dir_.filePath(name); }
-
-    static void WriteBytes(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
-    static QByteArray ReadBytes(const QString& path) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        return file.readAll();
-    }
 
     QTemporaryDir dir_;
 };
@@ -140,7 +129,8 @@ TEST_F(SettingsTest, IntegersAreDecimalOrHexAndAnythingElseGivesTheDefault) {
 
     const ProfileFile file(path);
     for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(file.ReadInteger(u"Numbers", QStringLiteral("K%1").arg(i), kDefault), cases[i].value)
+        EXPECT_EQ(file.ReadInteger(u"Numbers", QStringLiteral("K%1").arg(i), kDefault),
+                  cases[i].value)
             << '"' << cases[i].stored << '"';
     }
     EXPECT_EQ(file.ReadInteger(u"Numbers", u"Missing", kDefault), kDefault);
@@ -221,36 +211,6 @@ TEST_F(SettingsTest, CarriageReturnsOfUnwrittenLinesAreKept) {
         // Writing the same settings again changes nothing.
         ASSERT_EQ(WriteSettings(path, {}), QString()) << c.name;
         EXPECT_EQ(ReadBytes(path), c.after) << c.name;
-    }
-}
-
-TEST_F(SettingsTest, BytesReadAgainLeaveNothingOfTheFileBefore) {
-    const QByteArray files[] = {
-        "\xEF\xBB\xBF[Drupo]\r\nPlayer=Ann\r\n[Other]\r\nx=1\r\n",
-        "[Other]\nPlayer=Bo\n",
-        "a\n[Drupo]\nPlayer=Ann\n",
-        "[Other]\n[Drupo]\nPlayer=Bo\n",
-        "",
-        "; J\xF6rg\n[drupo]\ncolors=5\n[Drupo]\nMute=1\n",
-    };
-    // Each file read into an object that held each other file reads, is
-    // written and saves as it does read on its own.
-    ProfileFile reused = ProfileFile::FromBytes({});
-    for (const QByteArray& before : files) {
-        for (const QByteArray& bytes : files) {
-            reused.ReadBytes(before);
-            reused.WriteString(u"Drupo", u"Player", u"Zo\u00EB");
-            reused.ReadBytes(bytes);
-            ProfileFile fresh = ProfileFile::FromBytes(bytes);
-            EXPECT_EQ(reused.ReadString(u"Drupo", u"Player", {}),
-                      fresh.ReadString(u"Drupo", u"Player", {}));
-            EXPECT_EQ(reused.ReadString(u"Other", u"x", {}), fresh.ReadString(u"Other", u"x", {}));
-            reused.WriteInteger(u"Drupo", u"Colors", 6);
-            fresh.WriteInteger(u"Drupo", u"Colors", 6);
-            QByteArray written("left over from before");
-            reused.ToBytes(written);
-            EXPECT_EQ(written, fresh.ToBytes()) << before.toStdString() << " then " << bytes.toStdString();
-        }
     }
 }
 
