@@ -1,9 +1,13 @@
 // Reading and writing the records file "DRUPO.REC".
 #include "records_file.h"
 
+#include "ranking.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -12,7 +16,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <optional>
 
@@ -282,89 +285,170 @@ std::optional<BestPlayers> ParseRecords(QByteArrayView bytes) {
 
 namespace {
 
-// The file's bytes, or nothing when it cannot be opened or read, or is larger
-// than a records file can be.
-std::optional<QByteArray> ReadBytes(const QString& path) {
+QString Native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// `path` made absolute, with its links followed to the file they lead to,
+// which need not exist yet.
+QString ResolvedPath(const QString& path) {
+    QFileInfo info(QFileInfo(path).absoluteFilePath());
+    for (int links = 0; links < 40 && info.isSymLink(); ++links)
+        info.setFile(info.symLinkTarget());
+    return info.absoluteFilePath();
+}
+
+// The file's bytes, or nothing and why when it cannot be opened or read, or
+// is larger than a records file can be.
+std::optional<QByteArray> ReadBytes(const QString& path, QString& reason) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = file.errorString();
         return std::nullopt;
+    }
     QByteArray bytes = file.read(kMaxRecordsFileSize + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxRecordsFileSize)
+    if (file.error() != QFileDevice::NoError) {
+        reason = file.errorString();
         return std::nullopt;
+    }
+    if (bytes.size() > kMaxRecordsFileSize) {
+        reason = QCoreApplication::translate("RecordsFile", "it is too large to be a records file");
+        return std::nullopt;
+    }
     return bytes;
 }
 
-// Moves the unreadable file at `path` to `path` + ".bad", replacing an older
-// one there. Returns an empty string on success, otherwise a message for the
-// error box.
-QString KeepAside(const QString& path) {
-    const QString kept = path + QStringLiteral(".bad");
-    QFile::remove(kept);
+// Moves the unreadable file at `path` to the first of `path` + ".bad",
+// ".bad.1", ".bad.2"... that is free, and says where in `kept`. Returns an
+// empty string on success, otherwise why it failed.
+QString KeepAside(const QString& path, QString& kept) {
+    kept = path + QStringLiteral(".bad");
+    for (int n = 1; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
+        kept = path + QStringLiteral(".bad.%1").arg(n);
+    // Qt renames without replacing: a file that took the name meanwhile stays.
     QFile file(path);
-    if (!file.rename(kept)) {
-        return QStringLiteral("Unable to keep %1 aside as %2: %3")
-            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(kept),
-                 file.errorString());
+    return file.rename(kept) ? QString() : file.errorString();
+}
+
+bool IsEmptyEntry(const TRecEntry& entry) {
+    return RecordLine(entry) == RecordLine(TRecEntry{});
+}
+
+// Ranks into `players` each entry of `theirs` that it does not hold, as the
+// game ranks a new entry; an entry in both, as the file holds it, counts once.
+void MergeInto(BestPlayers& players, const BestPlayers& theirs) {
+    const int galleryPos = players.GalleryPos;
+    for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+        QList<QByteArray> ours;
+        for (int rank = 1; rank <= kRanks; ++rank)
+            ours.append(RecordLine(players.Recs(level, rank)));
+        for (int rank = 1; rank <= kRanks; ++rank) {
+            const TRecEntry& entry = theirs.Recs(level, rank);
+            if (IsEmptyEntry(entry) || ours.removeOne(RecordLine(entry)))
+                continue;
+            AtualizaGaleria(players, level, entry.Score, entry.Left, entry.Date);
+            if (players.GalleryPos != kNoEntry)
+                players.Recs(level, players.GalleryPos).Name = entry.Name;
+        }
     }
-    std::fprintf(stderr, "Drupo: %s could not be read; it is kept as %s\n",
-                 qUtf8Printable(QDir::toNativeSeparators(path)),
-                 qUtf8Printable(QDir::toNativeSeparators(kept)));
-    return {};
+    players.GalleryPos = galleryPos;
 }
 
 } // namespace
 
-void LeArqRec(BestPlayers& players, const QString& path) {
-    players.UnreadRecordsFile.clear();
-    const std::optional<QByteArray> bytes = ReadBytes(path);
-    const std::optional<BestPlayers> read = bytes ? ParseRecords(*bytes) : std::nullopt;
-    if (!read) {
-        players.EmptyAll();
-        // A missing file is the first run, and holds nothing to keep.
-        if (QFileInfo::exists(path))
-            players.UnreadRecordsFile = QFileInfo(path).absoluteFilePath();
-        return;
+QString LeArqRec(BestPlayers& players, const QString& path) {
+    const QString file = ResolvedPath(path);
+    players.EmptyAll();
+    players.RecordsFilePath = file;
+    players.RecordsFileBytes.clear();
+    players.RecordsFileUnread = false;
+    const QFileInfo info(file);
+    if (!info.exists())
+        return {}; // the first run
+    // Opening a FIFO would wait for a writer, and a device is no records file.
+    if (!info.isFile()) {
+        return QCoreApplication::translate("RecordsFile",
+                                           "The best-players file %1 could not be read: it is not "
+                                           "a regular file. It was left as it is, and the "
+                                           "best-players tables start empty.")
+            .arg(Native(file));
     }
-    for (int level = kFirstLevel; level <= kLastLevel; ++level)
-        for (int rank = 1; rank <= kRanks; ++rank)
-            players.Recs(level, rank) = read->Recs(level, rank);
+    QString reason;
+    const std::optional<QByteArray> bytes = ReadBytes(file, reason);
+    const std::optional<BestPlayers> read = bytes ? ParseRecords(*bytes) : std::nullopt;
+    if (read) {
+        for (int level = kFirstLevel; level <= kLastLevel; ++level)
+            for (int rank = 1; rank <= kRanks; ++rank)
+                players.Recs(level, rank) = read->Recs(level, rank);
+        players.RecordsFileBytes = *bytes;
+        return {};
+    }
+    if (bytes)
+        reason = QCoreApplication::translate("RecordsFile", "it holds a malformed number");
+    QString kept;
+    const QString keptError = KeepAside(file, kept);
+    if (!keptError.isEmpty()) {
+        players.RecordsFileUnread = true;
+        return QCoreApplication::translate("RecordsFile",
+                                           "The best-players file %1 could not be read (%2), nor "
+                                           "kept aside as %3 (%4). The best-players tables start "
+                                           "empty.")
+            .arg(Native(file), reason, Native(kept), keptError);
+    }
+    return QCoreApplication::translate("RecordsFile",
+                                       "The best-players file %1 could not be read (%2). It was "
+                                       "kept as %3, and the best-players tables start empty.")
+        .arg(Native(file), reason, Native(kept));
 }
 
 QString GravaArqRec(BestPlayers& players, const QString& path) {
-    QSaveFile file(path);
-    const auto failure = [&] {
-        return QStringLiteral("Unable to write to %1: %2")
-            .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), file.errorString());
+    const QString file = ResolvedPath(path);
+    const auto failure = [&](const QString& reason) {
+        return QCoreApplication::translate("RecordsFile", "Unable to write to %1: %2")
+            .arg(Native(file), reason);
     };
+    if (QFileInfo::exists(file) && !QFileInfo(file).isFile())
+        return failure(QCoreApplication::translate("RecordsFile", "not a regular file"));
+
+    if (players.RecordsFilePath == file && QFileInfo::exists(file)) {
+        QString kept;
+        if (players.RecordsFileUnread) {
+            const QString error = KeepAside(file, kept);
+            if (!error.isEmpty())
+                return failure(error);
+            players.RecordsFileUnread = false;
+        } else {
+            // Another game wrote it since: its entries join ours. One that it
+            // left unreadable is kept aside as this game's own would be.
+            QString reason;
+            const std::optional<QByteArray> onDisk = ReadBytes(file, reason);
+            if (onDisk && *onDisk != players.RecordsFileBytes) {
+                if (const std::optional<BestPlayers> theirs = ParseRecords(*onDisk))
+                    MergeInto(players, *theirs);
+                else
+                    KeepAside(file, kept);
+            }
+        }
+    }
+
+    QSaveFile save(file);
     // Unbuffered, so that a write the disk takes only in part shows here:
     // a buffered QSaveFile would commit the short file without complaint.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure();
-
+    if (!save.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failure(save.errorString());
     // An uncommitted QSaveFile discards its temporary file, so an early
     // return leaves the previous file as it was.
     const QByteArray content = FormatRecords(players);
     for (qsizetype done = 0; done < content.size();) {
-        const qint64 written = file.write(content.constData() + done, content.size() - done);
+        const qint64 written = save.write(content.constData() + done, content.size() - done);
         if (written <= 0)
-            return failure();
+            return failure(save.errorString());
         done += written;
     }
-
-    // Only once the new file is written in full: should that fail, the
-    // unreadable file stays where it is for the next write.
-    const QString target = QFileInfo(path).absoluteFilePath();
-    if (!players.UnreadRecordsFile.isEmpty() && players.UnreadRecordsFile == target) {
-        // Gone since it was read, it leaves nothing to keep.
-        if (QFileInfo::exists(target)) {
-            const QString error = KeepAside(target);
-            if (!error.isEmpty())
-                return error;
-        }
-        players.UnreadRecordsFile.clear();
-    }
-    if (!file.commit())
-        return failure();
+    if (!save.commit())
+        return failure(save.errorString());
+    players.RecordsFilePath = file;
+    players.RecordsFileBytes = content;
     return {};
 }
 

@@ -13,6 +13,7 @@
 #include <climits>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <ostream>
 
@@ -287,6 +288,53 @@ TEST_F(SettingsTest, FileLargerThanOneMiBIsNeitherReadNorWrittenOver) {
         EXPECT_EQ(WriteSettings(path, {QStringLiteral("Bob"), 5, false}),
                   tooLarge ? "Unable to write to " + path : QString());
         EXPECT_EQ(ReadBytes(path) == content, tooLarge);
+    }
+}
+
+// A FIFO or a device as the settings file: never opened (a FIFO would block
+// the start), never written over, and the reason is given.
+TEST_F(SettingsTest, PathThatIsNotARegularFileIsLeftAlone) {
+    const QString fifo = PathOf("DRUPO.INI");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString toNull = PathOf("null.ini");
+    ASSERT_TRUE(QFile::link("/dev/null", toNull));
+    for (const QString& path : {fifo, toNull}) {
+        SCOPED_TRACE(path.toStdString());
+        const Settings read = ReadSettings(path);
+        EXPECT_EQ(read.Level, 4);
+        ProfileFile file(path);
+        EXPECT_EQ(file.ErrorString(), "not a regular file");
+        file.WriteString(u"Drupo", u"Player", u"Ann");
+        EXPECT_FALSE(file.Save());
+        EXPECT_EQ(file.ErrorString(), "not a regular file");
+        EXPECT_EQ(WriteSettings(path, read), "Unable to write to " + path);
+    }
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_TRUE(QFileInfo(toNull).isSymLink());
+}
+
+TEST_F(SettingsTest, ErrorStringSaysWhyTheFileWasNotReadOrWritten) {
+    ProfileFile missing(PathOf("DRUPO.INI"));
+    EXPECT_EQ(missing.ErrorString(), QString());
+    EXPECT_TRUE(missing.Save());
+    EXPECT_EQ(missing.ErrorString(), QString());
+
+    const QString large = PathOf("large.ini");
+    WriteBytes(large, QByteArray((1 << 20) + 1, ';'));
+    ProfileFile tooLarge(large);
+    EXPECT_EQ(tooLarge.ErrorString(), "too large to be a settings file");
+    EXPECT_FALSE(tooLarge.Save());
+    EXPECT_EQ(tooLarge.ErrorString(), "too large to be a settings file");
+
+    // A folder where the file must go, and a file where its folder must go.
+    ASSERT_TRUE(QDir().mkpath(PathOf("a/DRUPO.INI")));
+    WriteBytes(PathOf("b"), "not a folder");
+    for (const QString& path : {PathOf("a/DRUPO.INI"), PathOf("b/DRUPO.INI")}) {
+        ProfileFile file(path);
+        EXPECT_FALSE(file.Save()) << path.toStdString();
+        EXPECT_FALSE(file.ErrorString().isEmpty()) << path.toStdString();
     }
 }
 
