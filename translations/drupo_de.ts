@@ -78,6 +78,48 @@
     </message>
 </context>
 <context>
+    <name>ProfileFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>too large to be a settings file</source>
+        <translation>zu groß für eine Einstellungsdatei</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsFile</name>
+    <message>
+        <source>it is too large to be a records file</source>
+        <translation>sie ist zu groß für eine Bestenlisten-Datei</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read: it is not a regular file. It was left as it is, and the best-players tables start empty.</source>
+        <translation>Die Bestenlisten-Datei %1 konnte nicht gelesen werden: Sie ist keine reguläre Datei. Sie bleibt unverändert, und die Bestenlisten beginnen leer.</translation>
+    </message>
+    <message>
+        <source>it holds a malformed number</source>
+        <translation>sie enthält eine fehlerhafte Zahl</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2), nor kept aside as %3 (%4). The best-players tables start empty.</source>
+        <translation>Die Bestenlisten-Datei %1 konnte weder gelesen (%2) noch als %3 beiseitegelegt werden (%4). Die Bestenlisten beginnen leer.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2). It was kept as %3, and the best-players tables start empty.</source>
+        <translation>Die Bestenlisten-Datei %1 konnte nicht gelesen werden (%2). Sie wurde als %3 aufbewahrt, und die Bestenlisten beginnen leer.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Unable to write to %1</source>

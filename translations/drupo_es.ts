@@ -78,6 +78,48 @@
     </message>
 </context>
 <context>
+    <name>ProfileFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>too large to be a settings file</source>
+        <translation>demasiado grande para ser un archivo de configuración</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsFile</name>
+    <message>
+        <source>it is too large to be a records file</source>
+        <translation>es demasiado grande para ser un archivo de récords</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read: it is not a regular file. It was left as it is, and the best-players tables start empty.</source>
+        <translation>No se pudo leer el archivo de récords %1: no es un archivo normal. Se ha dejado como estaba, y las tablas de récords empiezan vacías.</translation>
+    </message>
+    <message>
+        <source>it holds a malformed number</source>
+        <translation>contiene un número mal formado</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2), nor kept aside as %3 (%4). The best-players tables start empty.</source>
+        <translation>No se pudo leer el archivo de récords %1 (%2) ni apartarlo como %3 (%4). Las tablas de récords empiezan vacías.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2). It was kept as %3, and the best-players tables start empty.</source>
+        <translation>No se pudo leer el archivo de récords %1 (%2). Se ha guardado como %3, y las tablas de récords empiezan vacías.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>No se puede escribir en %1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Unable to write to %1</source>

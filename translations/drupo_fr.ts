@@ -78,6 +78,48 @@
     </message>
 </context>
 <context>
+    <name>ProfileFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>too large to be a settings file</source>
+        <translation>trop grand pour être un fichier de réglages</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsFile</name>
+    <message>
+        <source>it is too large to be a records file</source>
+        <translation>il est trop grand pour être un fichier de palmarès</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read: it is not a regular file. It was left as it is, and the best-players tables start empty.</source>
+        <translation>Impossible de lire le fichier du palmarès %1&#xa0;: ce n’est pas un fichier ordinaire. Il a été laissé tel quel, et les palmarès repartent de zéro.</translation>
+    </message>
+    <message>
+        <source>it holds a malformed number</source>
+        <translation>il contient un nombre mal formé</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2), nor kept aside as %3 (%4). The best-players tables start empty.</source>
+        <translation>Impossible de lire le fichier du palmarès %1 (%2), ni de le mettre de côté sous le nom %3 (%4). Les palmarès repartent de zéro.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2). It was kept as %3, and the best-players tables start empty.</source>
+        <translation>Impossible de lire le fichier du palmarès %1 (%2). Il a été conservé sous le nom %3, et les palmarès repartent de zéro.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>Impossible d’écrire dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Unable to write to %1</source>

@@ -78,6 +78,48 @@
     </message>
 </context>
 <context>
+    <name>ProfileFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>too large to be a settings file</source>
+        <translation>grande demais para ser um arquivo de configurações</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsFile</name>
+    <message>
+        <source>it is too large to be a records file</source>
+        <translation>é grande demais para ser um arquivo de recordes</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read: it is not a regular file. It was left as it is, and the best-players tables start empty.</source>
+        <translation>Não foi possível ler o arquivo de recordes %1: não é um arquivo comum. Ele foi deixado como está, e as tabelas de recordes começam vazias.</translation>
+    </message>
+    <message>
+        <source>it holds a malformed number</source>
+        <translation>contém um número malformado</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2), nor kept aside as %3 (%4). The best-players tables start empty.</source>
+        <translation>Não foi possível ler o arquivo de recordes %1 (%2), nem guardá-lo à parte como %3 (%4). As tabelas de recordes começam vazias.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2). It was kept as %3, and the best-players tables start empty.</source>
+        <translation>Não foi possível ler o arquivo de recordes %1 (%2). Ele foi guardado como %3, e as tabelas de recordes começam vazias.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>Não foi possível gravar em %1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Unable to write to %1</source>

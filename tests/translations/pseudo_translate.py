@@ -1,23 +1,32 @@
 #!/usr/bin/env python3
-"""Writes a pseudo-translation of a catalogue: every text wrapped as "[!! text !!]".
+"""Writes a pseudo-translation of a catalogue: every text wrapped as "[!! text !!]",
+its letters turned into accented look-alikes ("[!! Ñéŵ ĝáɱé !!]").
 
 Usage: pseudo_translate.py TEMPLATE.ts OUT.ts
 
 TEMPLATE.ts is a catalogue fresh from lupdate. Qt's own texts that the game's
 windows show (the standard buttons) are wrapped too, so that a window which
 loads the result shows, for every text that reaches the player through the
-catalogues, a wrapped one; a text that escaped translation stands out.
+catalogues, a wrapped one. A text that escaped translation stands out, even
+where it is put into a translated one: it alone holds plain ASCII letters.
 """
 
+import re
+import string
 import sys
 import xml.etree.ElementTree as ET
 
 # The standard buttons of the game's message boxes, as Qt translates them.
 QT_TEXTS = {"QPlatformTheme": ["OK", "Cancel"]}
 
+LOOK_ALIKES = str.maketrans(string.ascii_lowercase + string.ascii_uppercase,
+                            "áƀçďéƒĝĥíĵķĺɱñóƥʠŕšţúʋŵẋýž" "ÁƁÇĎÉƑĜĤÍĴĶĹṀÑÓƤǪŔŠŢÚṼŴẊÝŽ")
+# Placeholders (%1, %n) stay as they are.
+LETTERS = re.compile(r"(?<!%)[A-Za-z]")
+
 
 def wrapped(text):
-    return "[!! " + text + " !!]"
+    return "[!! " + LETTERS.sub(lambda m: m.group().translate(LOOK_ALIKES), text) + " !!]"
 
 
 def main(template, out):

@@ -1,9 +1,13 @@
-// Under a catalogue that wraps every text as "[!! text !!]", every text of
-// every window, tool tip, accessible name and description, question and
-// error box shows wrapped: a text that escaped translation shows bare.
+// Under a catalogue that wraps every text and turns its letters into
+// accented look-alikes ("[!! Ñéŵ ĝáɱé !!]"), every text of every window, tool
+// tip, accessible name and description, question and error box shows so: a
+// text that escaped translation is the one with plain ASCII letters, also
+// where it is put into a translated text.
 #include "game_windows.h"
 #include "label3d.h"
 #include "next_modal.h"
+#include "profile_file.h"
+#include "records_file.h"
 #include "settings.h"
 
 #include "application.h"
@@ -19,16 +23,12 @@ namespace {
 const QString kOpen = QStringLiteral("[!! ");
 const QString kClose = QStringLiteral(" !!]");
 
-// True when nothing of the text is left to read once every wrapped part,
-// innermost first, is taken out: numbers and punctuation are not words.
-bool IsWrapped(QString text) {
-    for (qsizetype open; (open = text.lastIndexOf(kOpen)) >= 0;) {
-        const qsizetype close = text.indexOf(kClose, open);
-        if (close < 0)
-            return false;
-        text.remove(open, close + kClose.size() - open);
-    }
-    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+// No word of the text is left in plain ASCII letters; numbers and punctuation
+// are not words.
+bool IsTranslated(const QString& text) {
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    });
 }
 
 // The texts a widget shows or gives a screen reader.
@@ -61,7 +61,7 @@ QStringList Untranslated(QWidget* window) {
             widgets << child;
     for (QWidget* widget : widgets)
         for (const QString& text : TextsOf(widget))
-            if (!IsWrapped(text))
+            if (!IsTranslated(text))
                 bare << QStringLiteral("%1 %2: \"%3\"")
                             .arg(QString::fromLatin1(widget->metaObject()->className()),
                                  widget->objectName(), text);
@@ -76,8 +76,8 @@ class TestPseudoTranslation : public QObject {
 
 private slots:
     void initTestCase();
-    void wrappingIsSeen_data();
-    void wrappingIsSeen();
+    void bareTextIsSeen_data();
+    void bareTextIsSeen();
     void everyWindowIsTranslated();
     void errorTextsAreTranslated();
 };
@@ -86,23 +86,22 @@ void TestPseudoTranslation::initTestCase() {
     QVERIFY(InstallCatalogue(QStringLiteral(DRUPO_PSEUDO_CATALOGUE)));
 }
 
-// The check itself: it must tell a bare text from a wrapped one.
-void TestPseudoTranslation::wrappingIsSeen_data() {
+// The check itself: it must tell a bare text from a translated one.
+void TestPseudoTranslation::bareTextIsSeen_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("wrapped");
-    QTest::newRow("wrapped") << "[!! New game !!]" << true;
-    QTest::newRow("bare") << "New game" << false;
-    QTest::newRow("number") << "1,234" << true;
-    QTest::newRow("nested") << "[!! [!! Score !!]: 12 !!]" << true;
-    QTest::newRow("bare part") << "[!! Score !!]: points" << false;
-    QTest::newRow("lines") << "[!! RULES !!]\n\n[!! a\nb !!]\n" << true;
-    QTest::newRow("unclosed") << "[!! Score" << false;
+    QTest::addColumn<bool>("translated");
+    QTest::newRow("translated") << QStringLiteral("[!! Ñéŵ ĝáɱé !!]") << true;
+    QTest::newRow("bare") << QStringLiteral("New game") << false;
+    QTest::newRow("number") << QStringLiteral("1,234") << true;
+    QTest::newRow("in a translated one") << QStringLiteral("[!! Šçóŕé: 12 !!]") << true;
+    QTest::newRow("bare in a translated one") << QStringLiteral("[!! ŕéášóñ: it is !!]") << false;
+    QTest::newRow("lines") << QStringLiteral("[!! ŔÚĹÉŠ !!]\n\n[!! á\nƀ !!]\n") << true;
 }
 
-void TestPseudoTranslation::wrappingIsSeen() {
+void TestPseudoTranslation::bareTextIsSeen() {
     QFETCH(QString, text);
-    QFETCH(bool, wrapped);
-    QCOMPARE(IsWrapped(text), wrapped);
+    QFETCH(bool, translated);
+    QCOMPARE(IsTranslated(text), translated);
 }
 
 void TestPseudoTranslation::everyWindowIsTranslated() {
@@ -132,9 +131,15 @@ void TestPseudoTranslation::errorTextsAreTranslated() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QVERIFY(QDir::setCurrent(folder.path()));
-    // A message with a file name and the system's reason in it is wrapped whole.
+    // A message with the system's reason in it is wrapped whole.
     const auto wholeWrapped = [](const QString& text) {
         return text.startsWith(kOpen) && text.endsWith(kClose);
+    };
+    // A message whose other parts are file names, ours all.
+    const auto wrappedBesides = [](QString text, const QStringList& paths) {
+        for (const QString& path : paths)
+            text.remove(QDir::toNativeSeparators(path));
+        return IsTranslated(text);
     };
     TileImages tiles;
     QString noTile;
@@ -144,10 +149,28 @@ void TestPseudoTranslation::errorTextsAreTranslated() {
     const QString unwritable =
         drupo::WriteSettings(folder.filePath("file/DRUPO.INI"), drupo::Settings{});
     QVERIFY2(wholeWrapped(unwritable), qPrintable(unwritable));
+    // Settings and records in the place of a folder, and a records file that cannot be read.
+    QVERIFY(QDir(folder.path()).mkdir("folder"));
+    const QString notAFile = drupo::ProfileFile(folder.filePath("folder")).ErrorString();
+    QVERIFY2(IsTranslated(notAFile), qPrintable(notAFile));
+    drupo::BestPlayers players;
+    const QString notARecordsFile = drupo::LeArqRec(players, folder.filePath("folder"));
+    QVERIFY2(wrappedBesides(notARecordsFile, {folder.filePath("folder")}),
+             qPrintable(notARecordsFile));
+    const QString unwritableRecords = drupo::GravaArqRec(players, folder.filePath("folder"));
+    QVERIFY2(wrappedBesides(unwritableRecords, {folder.filePath("folder")}),
+             qPrintable(unwritableRecords));
+    QFile malformed(folder.filePath("DRUPO.REC"));
+    QVERIFY(malformed.open(QIODevice::WriteOnly) &&
+            malformed.write("                 Ann 12a45 3  3.62215000000000E+0004\r\n") > 0);
+    malformed.close();
+    const QString unreadable = drupo::LeArqRec(players, malformed.fileName());
+    QVERIFY2(wrappedBesides(unreadable, {malformed.fileName() + ".bad", malformed.fileName()}),
+             qPrintable(unreadable));
 
     QStringList bare;
     OnNextModal(this, [&bare](QWidget* box) { bare += Untranslated(box); });
-    ShowErrorBox(QStringLiteral("[!! text !!]"));
+    ShowErrorBox(QStringLiteral("[!! ţéẋţ !!]"));
     QVERIFY2(bare.isEmpty(), qPrintable(bare.join(QLatin1Char('\n'))));
 }
 
