@@ -21,7 +21,8 @@ TMensagem::TMensagem(QWidget* parent) : QDialog(parent) {
     Gradient1->SetEndColor(ColorFromTColor(13097978));
     Gradient1->SetDirection(fdTopToBottom);
 
-    //: In large letters, on at most two lines of about 16 characters each.
+    //: In large letters, on at most two lines of about 16 characters each; no-break spaces
+    //: keep a phrase on one line.
     Label1 = new QLabel(tr("No more moves! Game over!"), this);
     Label1->setGeometry(24, 8, 201, 65);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

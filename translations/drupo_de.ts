@@ -372,7 +372,7 @@ eingestellten Stufe.</translation>
     </message>
     <message>
         <source>No more moves! Game over!</source>
-        <extracomment>In large letters, on at most two lines of about 16 characters each.</extracomment>
+        <extracomment>In large letters, on at most two lines of about 16 characters each; no-break spaces keep a phrase on one line.</extracomment>
         <translation>Keine Züge mehr! Spiel vorbei!</translation>
     </message>
     <message>

@@ -198,7 +198,7 @@
     <message>
         <source>Mute</source>
         <extracomment>Check box that silences the sounds of moves; at most about 10 letters.</extracomment>
-        <translation>Silencio</translation>
+        <translation>Sin sonido</translation>
     </message>
 </context>
 <context>
@@ -371,8 +371,8 @@ tabla del nivel de dificultad elegido.</translation>
     </message>
     <message>
         <source>No more moves! Game over!</source>
-        <extracomment>In large letters, on at most two lines of about 16 characters each.</extracomment>
-        <translation>¡No quedan jugadas! ¡Fin!</translation>
+        <extracomment>In large letters, on at most two lines of about 16 characters each; no-break spaces keep a phrase on one line.</extracomment>
+        <translation>¡Sin jugadas! ¡Fin&#xa0;de&#xa0;la&#xa0;partida!</translation>
     </message>
     <message>
         <source>OK</source>

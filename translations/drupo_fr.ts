@@ -370,7 +370,7 @@ choisi.</translation>
     </message>
     <message>
         <source>No more moves! Game over!</source>
-        <extracomment>In large letters, on at most two lines of about 16 characters each.</extracomment>
+        <extracomment>In large letters, on at most two lines of about 16 characters each; no-break spaces keep a phrase on one line.</extracomment>
         <translation>Plus de coups&#xa0;! Partie finie&#xa0;!</translation>
     </message>
     <message>

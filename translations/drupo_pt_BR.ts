@@ -372,8 +372,8 @@ escolhido.</translation>
     </message>
     <message>
         <source>No more moves! Game over!</source>
-        <extracomment>In large letters, on at most two lines of about 16 characters each.</extracomment>
-        <translation>Sem jogadas! Fim de jogo!</translation>
+        <extracomment>In large letters, on at most two lines of about 16 characters each; no-break spaces keep a phrase on one line.</extracomment>
+        <translation>Sem jogadas! Fim&#xa0;de&#xa0;jogo!</translation>
     </message>
     <message>
         <source>OK</source>
