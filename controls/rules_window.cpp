@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 
 namespace {
@@ -133,8 +134,10 @@ TFormRules::TFormRules(QWidget* parent) : QDialog(parent) {
     const QString keysHint = tr("F1 shows the keys of the game.");
     setAccessibleDescription(keysHint);
     Memo1->setAccessibleName(tr("Rules"));
+    Memo1->verticalScrollBar()->setAccessibleName(tr("Scroll the rules"));
     Memo1->setAccessibleDescription(keysHint);
     KeysMemo->setAccessibleName(tr("Keys"));
+    KeysMemo->verticalScrollBar()->setAccessibleName(tr("Scroll the keys"));
     KeysMemo->setAccessibleDescription(tr("F1 shows the rules again."));
 }
 

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -16,18 +17,29 @@
 
 BoardAnnouncer::BoardAnnouncer(TForm1& form, BoardKeyboard* keyboard)
     : QObject(keyboard), form_(form), keyboard_(keyboard) {
-    tilesLeft_ = form.Game().Current().TilesLeft;
-    backCount_ = form.Game().BackCount();
+    // What a command changes is seen against the game as it was when its key
+    // or button went down.
+    form.Image217->installEventFilter(this);
+    connect(form.SpeedButton5, &QToolButton::pressed, this, &BoardAnnouncer::Remember);
+    connect(form.SpeedButton1, &QToolButton::pressed, this, &BoardAnnouncer::Remember);
     connect(form.Image217, &BoardWidget::cellClicked, this, &BoardAnnouncer::Played);
     connect(keyboard, &BoardKeyboard::cellPlayed, this, &BoardAnnouncer::Played);
     connect(form.Image217, &BoardWidget::rightButtonReleased, this, &BoardAnnouncer::TookBack);
     connect(form.SpeedButton5, &QToolButton::clicked, this, &BoardAnnouncer::TookBack);
     connect(form.SpeedButton1, &QToolButton::clicked, this, &BoardAnnouncer::Dealt);
-    for (QRadioButton* level : form.RadioGroup1->findChildren<QRadioButton*>())
+    for (QRadioButton* level : form.RadioGroup1->findChildren<QRadioButton*>()) {
+        connect(level, &QRadioButton::pressed, this, &BoardAnnouncer::Remember);
         connect(level, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked)
                 Dealt();
         });
+    }
+}
+
+bool BoardAnnouncer::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+        Remember();
+    return false;
 }
 
 void BoardAnnouncer::Played() {
@@ -53,10 +65,13 @@ void BoardAnnouncer::Dealt() {
     Tell(tr("New game, %1 colors.").arg(form_.Game().Level()) + QLatin1Char(' ') + Tally());
 }
 
+void BoardAnnouncer::Remember() {
+    tilesLeft_ = form_.Game().Current().TilesLeft;
+    backCount_ = form_.Game().BackCount();
+}
+
 void BoardAnnouncer::Tell(const QString& outcome) {
     const drupo::Game& game = form_.Game();
-    tilesLeft_ = game.Current().TilesLeft;
-    backCount_ = game.BackCount();
     // Nothing is told while the window is being made.
     if (!form_.isVisible())
         return;

@@ -17,10 +17,15 @@ public:
     // buttons and the Level box after the window's own handlers have run.
     BoardAnnouncer(TForm1& form, BoardKeyboard* keyboard);
 
+    // Notes the game as it stands, before a command runs.
+    void Remember();
     // Each after its command has run.
     void Played();
     void TookBack();
     void Dealt();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Tell(const QString& outcome);
@@ -29,7 +34,7 @@ private:
 
     TForm1& form_;
     BoardKeyboard* keyboard_;
-    // The game as last told, to see what a command changed.
+    // The game before the command, to see what the command changed.
     int tilesLeft_ = 0;
     int backCount_ = 1;
 };
