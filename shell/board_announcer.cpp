@@ -27,10 +27,12 @@ BoardAnnouncer::BoardAnnouncer(TForm1& form, BoardKeyboard* keyboard)
     connect(form.Image217, &BoardWidget::rightButtonReleased, this, &BoardAnnouncer::TookBack);
     connect(form.SpeedButton5, &QToolButton::clicked, this, &BoardAnnouncer::TookBack);
     connect(form.SpeedButton1, &QToolButton::clicked, this, &BoardAnnouncer::Dealt);
+    // A click on a level comes after its handler (a toggle would come before);
+    // only a new level deals.
     for (QRadioButton* level : form.RadioGroup1->findChildren<QRadioButton*>()) {
         connect(level, &QRadioButton::pressed, this, &BoardAnnouncer::Remember);
-        connect(level, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked)
+        connect(level, &QRadioButton::clicked, this, [this] {
+            if (form_.Game().Level() != level_)
                 Dealt();
         });
     }
@@ -68,6 +70,7 @@ void BoardAnnouncer::Dealt() {
 void BoardAnnouncer::Remember() {
     tilesLeft_ = form_.Game().Current().TilesLeft;
     backCount_ = form_.Game().BackCount();
+    level_ = form_.Game().Level();
 }
 
 void BoardAnnouncer::Tell(const QString& outcome) {

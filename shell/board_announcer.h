@@ -37,4 +37,5 @@ private:
     // The game before the command, to see what the command changed.
     int tilesLeft_ = 0;
     int backCount_ = 1;
+    int level_ = 0;
 };
