@@ -52,7 +52,14 @@ def hear(event):
         focused = event.source.getState().contains(pyatspi.STATE_FOCUSED)
     except Exception:
         role, focused = None, False
+    # Qt 6.4 sends the object itself with a new name, and a screen reader reads the
+    # name from it when the event comes: so does this listener.
     words = event.any_data if isinstance(event.any_data, str) else None
+    if words is None and event.type.endswith("accessible-name"):
+        try:
+            words = event.source.name
+        except Exception:
+            words = None
     heard.append((event.type, role, focused, words, event.source))
 
 
@@ -133,7 +140,7 @@ def board_words_after(action):
     if not check(told, "the board told nothing"):
         return ""
     check(all(h[2] for h in told), "the board told it without having the focus")
-    return told[-1][3] or told[-1][4].name
+    return told[-1][3] or ""
 
 
 for kind in ("object:property-change:accessible-name", "object:property-change:accessible-value"):
@@ -156,13 +163,21 @@ try:
     cell = re.compile(r"column (\d+), row (\d+), (\w+), group of (\d+)$")
 
     def walk_to(wanted):
-        keys("Next")
-        for step in range(18 * 12):
-            pump(0.1)
-            m = cell.search(board.name)
-            if m and wanted(int(m.group(4))):
-                return m
-            keys("Right" if step % 18 != 17 else "Up")
+        """Moves the cursor along the rows from the bottom up until the cell under it
+        holds a group of a wanted size; returns the match of its words."""
+        for row in range(12, 0, -1):
+            keys("Home", "Next") if row == 12 else keys("Up")
+            keys("Home")
+            for column in range(1, 19):
+                if column > 1:
+                    keys("Right")
+                at = f"column {column}, row {row}, "
+                if not wait_for(lambda: at in board.name, 5):
+                    check(False, f"the cursor did not reach {at!r}: {board.name!r}")
+                    return None
+                m = cell.search(board.name)
+                if m and wanted(int(m.group(4))):
+                    return m
         return None
 
     group = walk_to(lambda size: size >= 2)
