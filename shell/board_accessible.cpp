@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QToolButton>
 
 #include <cstdint>
@@ -56,11 +57,16 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    // The number without its group separators.
+    // The number without its group separators, in whichever digits the locale writes.
     QVariant currentValue() const override {
-        QString digits = static_cast<const QLabel*>(widget())->text();
-        digits.removeIf([](QChar c) { return !c.isDigit() && c != QLatin1Char('-'); });
-        return digits.toLongLong();
+        const QString shown = static_cast<const QLabel*>(widget())->text();
+        qint64 value = 0;
+        for (QChar c : shown)
+            if (c.isDigit())
+                value = value * 10 + c.digitValue();
+        const bool negative =
+            shown.startsWith(QLocale().negativeSign()) || shown.startsWith(QLatin1Char('-'));
+        return negative ? -value : value;
     }
     void setCurrentValue(const QVariant&) override {} // shown, never set
     QVariant maximumValue() const override { return std::numeric_limits<std::int32_t>::max(); }

@@ -5,7 +5,6 @@
 #include "main_window.h"
 #include "number_text.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QEvent>
 #include <QGroupBox>
