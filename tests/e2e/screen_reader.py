@@ -207,6 +207,12 @@ try:
     check(words.startswith("Move taken back. Score ") and ", 216 tiles left. column " in words,
           f"Back told {words!r} (tiles left before it: {left_after_move})")
 
+    for level in (5, 4):  # the gallery below shows the table of 4 colours
+        words = board_words_after(lambda: keys(f"ctrl+{level}"))
+        print("level:", words)
+        check(words.startswith(f"New game, {level} colors. Score 0, 216 tiles left. column "),
+              f"a new level told {words!r}")
+
     check(not unnamed(main), f"unnamed nodes in the main window: {unnamed(main)}")
     check(find(main, lambda n: n.getRole() == pyatspi.ROLE_IMAGE) is None,
           "a decorative picture is on the bus")
