@@ -4,7 +4,8 @@
 Plays a move, a click that finds no group and Back from the keyboard and checks
 the words each brings to the focused board; reads the gallery as a table with
 its headers and asks to reset it with Esc then Enter, which must keep it; finds
-no unnamed control in any window. Run inside its own session bus, with the
+no unnamed control in any window; plays a game to its end with the mouse and
+finds the name box named and the row it names selected. Run inside its own session bus, with the
 display set: screen_reader.py PROGRAM WORKING_DIR LOG.
 """
 import re
@@ -275,6 +276,44 @@ try:
             check(not unnamed(rules), f"unnamed nodes on the keys page: {unnamed(rules)}")
         keys("Return")
         wait_for(lambda: window("Drupo rules") is None)
+
+    # A whole game played with the mouse ends in the gallery, which asks for the
+    # name of the entry it made (every finished game beats an empty rank).
+    main_xid = focus("Drupo")
+    subprocess.run(["xdotool", "windowmove", "--sync", main_xid, "640", "0"], check=True)
+    pump(0.3)
+    sweep = ["xdotool"]
+    for row in range(12, 0, -1):
+        for column in range(1, 19):
+            sweep += ["mousemove", "--window", main_xid, str(56 + 32 * (column - 1) + 16),
+                      str(80 + 32 * (row - 1) + 16), "click", "--delay", "5", "1"]
+    gallery = None
+    for _ in range(80):
+        subprocess.run(sweep, check=True)
+        gallery = wait_for(lambda: window("Drupo Gallery"), 0.3)
+        if gallery is not None:
+            break
+    if check(gallery is not None, "the game did not end in the gallery"):
+        pump(0.5)
+        box = find(gallery, lambda n: n.getRole() == pyatspi.ROLE_TEXT
+                   and n.getState().contains(pyatspi.STATE_SHOWING))
+        check(box is not None and box.name == "Player's name", "the name box is not named")
+        check(box is not None and box.getState().contains(pyatspi.STATE_FOCUSED),
+              "the name box does not have the focus")
+        print("name box:", box.name if box else None, "-", box.description if box else None)
+        rank = re.search(r"rank (\d+)", box.description if box else "")
+        table = find(gallery, lambda n: n.getRole() == pyatspi.ROLE_TABLE).queryTable()
+        selected = list(table.getSelectedRows())
+        check(rank is not None and selected == [int(rank.group(1)) - 1],
+              f"the name box tells {box.description if box else None!r}, the table selects {selected}")
+        del heard[:]
+        focus("Drupo Gallery")
+        keys("Z", "e", "d", "Return")
+        wait_for(lambda: window("Drupo Gallery") is None)
+        told = wait_for(lambda: [h for h in heard if h[1] == pyatspi.ROLE_CANVAS
+                                 and h[3] and "Game over." in h[3]], 10)
+        if check(told, "the end of the game was not told"):
+            print("end:", told[-1][3])
 finally:
     game.terminate()
     game.wait(10)
