@@ -119,7 +119,9 @@ def unnamed(node, path=""):
     role = node.getRoleName()
     here = f"{path}/{role}"
     if state.contains(pyatspi.STATE_SHOWING):
-        structural = node.getRole() in (pyatspi.ROLE_FILLER,)
+        # Plain containers a screen reader passes through (a message box's row of
+        # buttons is such a panel); a frame inside a window is not one of them.
+        structural = node.getRole() in (pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL)
         if not node.name and (state.contains(pyatspi.STATE_FOCUSABLE) or not structural):
             bad.append(here)
     for child in node:
@@ -247,6 +249,7 @@ try:
             default = find(question, lambda n: n.getState().contains(pyatspi.STATE_IS_DEFAULT))
             check(default is not None and default.name == "Cancel",
                   f"the question's default is {default.name if default else None}")
+            check(not unnamed(question), f"unnamed nodes in the question: {unnamed(question)}")
             focus("Attention")
             keys("Return")
             wait_for(lambda: window("Attention") is None)
