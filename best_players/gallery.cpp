@@ -2,6 +2,7 @@
 #include "gallery.h"
 
 #include "clock.h"
+#include "gallery_accessible.h"
 #include "label3d.h"
 #include "number_text.h"
 #include "window_style.h"
@@ -158,6 +159,8 @@ TGallery::TGallery(drupo::BestPlayers& players, std::function<int()> level, QWid
     setTabOrder(BitBtn1, Edit1);
     setTabOrder(Edit1, BitBtn2);
 
+    DescribeGalleryForAccessibility(*this);
+
     // The frame adds to this client size what the window's outer 403 by 437 holds.
     resize(395, 410);
     move(200, 108);
@@ -285,7 +288,8 @@ void TGallery::BitBtn2Click() {
     QMessageBox box(QMessageBox::NoIcon, tr("Attention"),
                     //: Asked before every entry of the table shown is removed.
                     tr("Reset gallery?"), QMessageBox::Ok | QMessageBox::Cancel, this);
-    box.setDefaultButton(QMessageBox::Ok);
+    // Emptying is never the default: Esc then Enter keeps the table.
+    box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     if (box.exec() == QMessageBox::Ok) {
         const int level = level_();

@@ -18,10 +18,36 @@
         <extracomment>What a screen reader says of a display: %1 is its caption, %2 the number shown.</extracomment>
         <translation>%1: %2</translation>
     </message>
+</context>
+<context>
+    <name>BoardAnnouncer</name>
     <message>
-        <source>Palm islands</source>
-        <extracomment>What a screen reader calls the picture at the bottom of the window.</extracomment>
-        <translation>Palmeninseln</translation>
+        <source>No group here.</source>
+        <translation>Hier ist keine Gruppe.</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation>%1 Steine entfernt.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Spiel vorbei.</translation>
+    </message>
+    <message>
+        <source>Move taken back.</source>
+        <translation>Zug zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>Nothing to take back.</source>
+        <translation>Nichts zurückzunehmen.</translation>
+    </message>
+    <message>
+        <source>New game, %1 colors.</source>
+        <translation>Neues Spiel, %1 Farben.</translation>
+    </message>
+    <message>
+        <source>Score %1, %2 tiles left.</source>
+        <translation>%1 Punkte, %2 Steine übrig.</translation>
     </message>
 </context>
 <context>
@@ -75,6 +101,114 @@
         <source>Drupo</source>
         <extracomment>Title of the error box: the game&apos;s name, usually kept as it is.</extracomment>
         <translation>Drupo</translation>
+    </message>
+</context>
+<context>
+    <name>Gallery</name>
+    <message>
+        <source>New entry</source>
+        <translation>Neuer Eintrag</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Your game enters the table at rank %1.</source>
+        <translation>Ihr Spiel kommt auf Platz %1 der Bestenliste.</translation>
+    </message>
+    <message>
+        <source>Tiles left</source>
+        <translation>Übrige Steine</translation>
+    </message>
+    <message>
+        <source>Player&apos;s name</source>
+        <translation>Name des Spielers</translation>
+    </message>
+    <message>
+        <source>Empties this level&apos;s table, after asking. Key: Esc.</source>
+        <translation>Leert nach einer Rückfrage die Liste dieser Stufe. Taste: Esc.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCommands</name>
+    <message>
+        <source>Keys: %1.</source>
+        <translation>Tasten: %1.</translation>
+    </message>
+    <message>
+        <source>The right mouse button on the board also takes a move back.</source>
+        <translation>Auch die rechte Maustaste auf dem Spielfeld nimmt einen Zug zurück.</translation>
+    </message>
+    <message>
+        <source>In the rules, F1 shows every key of the game.</source>
+        <translation>In den Regeln zeigt F1 alle Tasten des Spiels.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>KEYS</source>
+        <translation>TASTEN</translation>
+    </message>
+    <message>
+        <source>Arrows: move the cursor one cell.</source>
+        <translation>Pfeiltasten: bewegen den Cursor um ein Feld.</translation>
+    </message>
+    <message>
+        <source>Home, End: the cursor to the start or end of its row.</source>
+        <translation>Pos1, Ende: der Cursor an den Anfang oder das Ende seiner Zeile.</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down: the cursor to the top or bottom of its column.</source>
+        <translation>Bild auf, Bild ab: der Cursor ganz nach oben oder unten in seiner Spalte.</translation>
+    </message>
+    <message>
+        <source>Space, Enter: play the tile under the cursor.</source>
+        <translation>Leertaste, Eingabe: spielt den Stein unter dem Cursor.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Backspace: Back (so does the right mouse button).</source>
+        <translation>Strg+Z, Rücktaste: Zurück (wie die rechte Maustaste).</translation>
+    </message>
+    <message>
+        <source>Ctrl+N, F2: New game.</source>
+        <translation>Strg+N, F2: Neues Spiel.</translation>
+    </message>
+    <message>
+        <source>Ctrl+4, Ctrl+5, Ctrl+6: play with 4, 5 or 6 colors (deals a new game).</source>
+        <translation>Strg+4, Strg+5, Strg+6: mit 4, 5 oder 6 Farben spielen (teilt neu aus).</translation>
+    </message>
+    <message>
+        <source>Ctrl+M: Mute on or off.</source>
+        <translation>Strg+M: Ton aus oder an.</translation>
+    </message>
+    <message>
+        <source>F1: the rules; F1 again: these keys.</source>
+        <translation>F1: die Regeln; noch einmal F1: diese Tasten.</translation>
+    </message>
+    <message>
+        <source>Ctrl+G: the gallery of best players.</source>
+        <translation>Strg+G: die Bestenliste.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q: Exit.</source>
+        <translation>Strg+Q: Beenden.</translation>
+    </message>
+    <message>
+        <source>In the gallery, Esc asks to reset the table.</source>
+        <translation>In der Bestenliste fragt Esc, ob sie geleert werden soll.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Game status and settings</source>
+        <translation>Spielstand und Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -295,6 +429,30 @@ eingestellten Stufe.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>F1 shows the keys of the game.</source>
+        <translation>F1 zeigt die Tasten des Spiels.</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Scroll the rules</source>
+        <translation>Regeln blättern</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Scroll the keys</source>
+        <translation>Tasten blättern</translation>
+    </message>
+    <message>
+        <source>F1 shows the rules again.</source>
+        <translation>F1 zeigt wieder die Regeln.</translation>
     </message>
 </context>
 <context>

@@ -18,10 +18,36 @@
         <extracomment>What a screen reader says of a display: %1 is its caption, %2 the number shown.</extracomment>
         <translation>%1: %2</translation>
     </message>
+</context>
+<context>
+    <name>BoardAnnouncer</name>
     <message>
-        <source>Palm islands</source>
-        <extracomment>What a screen reader calls the picture at the bottom of the window.</extracomment>
-        <translation>Islas con palmeras</translation>
+        <source>No group here.</source>
+        <translation>Aquí no hay grupo.</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation>%1 fichas quitadas.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Fin de la partida.</translation>
+    </message>
+    <message>
+        <source>Move taken back.</source>
+        <translation>Jugada deshecha.</translation>
+    </message>
+    <message>
+        <source>Nothing to take back.</source>
+        <translation>No hay nada que deshacer.</translation>
+    </message>
+    <message>
+        <source>New game, %1 colors.</source>
+        <translation>Nueva partida, %1 colores.</translation>
+    </message>
+    <message>
+        <source>Score %1, %2 tiles left.</source>
+        <translation>%1 puntos, quedan %2 fichas.</translation>
     </message>
 </context>
 <context>
@@ -75,6 +101,114 @@
         <source>Drupo</source>
         <extracomment>Title of the error box: the game&apos;s name, usually kept as it is.</extracomment>
         <translation>Drupo</translation>
+    </message>
+</context>
+<context>
+    <name>Gallery</name>
+    <message>
+        <source>New entry</source>
+        <translation>Nuevo récord</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>Your game enters the table at rank %1.</source>
+        <translation>Tu partida entra en la tabla en el puesto %1.</translation>
+    </message>
+    <message>
+        <source>Tiles left</source>
+        <translation>Fichas restantes</translation>
+    </message>
+    <message>
+        <source>Player&apos;s name</source>
+        <translation>Nombre del jugador</translation>
+    </message>
+    <message>
+        <source>Empties this level&apos;s table, after asking. Key: Esc.</source>
+        <translation>Vacía la tabla de este nivel, tras preguntar. Tecla: Esc.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCommands</name>
+    <message>
+        <source>Keys: %1.</source>
+        <translation>Teclas: %1.</translation>
+    </message>
+    <message>
+        <source>The right mouse button on the board also takes a move back.</source>
+        <translation>El botón derecho del ratón sobre el tablero también deshace una jugada.</translation>
+    </message>
+    <message>
+        <source>In the rules, F1 shows every key of the game.</source>
+        <translation>En las reglas, F1 muestra todas las teclas del juego.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>KEYS</source>
+        <translation>TECLAS</translation>
+    </message>
+    <message>
+        <source>Arrows: move the cursor one cell.</source>
+        <translation>Flechas: mueven el cursor una casilla.</translation>
+    </message>
+    <message>
+        <source>Home, End: the cursor to the start or end of its row.</source>
+        <translation>Inicio, Fin: el cursor al principio o al final de su fila.</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down: the cursor to the top or bottom of its column.</source>
+        <translation>Re Pág, Av Pág: el cursor arriba o abajo del todo en su columna.</translation>
+    </message>
+    <message>
+        <source>Space, Enter: play the tile under the cursor.</source>
+        <translation>Espacio, Intro: juega la ficha bajo el cursor.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Backspace: Back (so does the right mouse button).</source>
+        <translation>Ctrl+Z, Retroceso: Deshacer (igual que el botón derecho del ratón).</translation>
+    </message>
+    <message>
+        <source>Ctrl+N, F2: New game.</source>
+        <translation>Ctrl+N, F2: Nueva partida.</translation>
+    </message>
+    <message>
+        <source>Ctrl+4, Ctrl+5, Ctrl+6: play with 4, 5 or 6 colors (deals a new game).</source>
+        <translation>Ctrl+4, Ctrl+5, Ctrl+6: jugar con 4, 5 o 6 colores (reparte una nueva partida).</translation>
+    </message>
+    <message>
+        <source>Ctrl+M: Mute on or off.</source>
+        <translation>Ctrl+M: activa o desactiva el sonido.</translation>
+    </message>
+    <message>
+        <source>F1: the rules; F1 again: these keys.</source>
+        <translation>F1: las reglas; F1 otra vez: estas teclas.</translation>
+    </message>
+    <message>
+        <source>Ctrl+G: the gallery of best players.</source>
+        <translation>Ctrl+G: los récords.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q: Exit.</source>
+        <translation>Ctrl+Q: Salir.</translation>
+    </message>
+    <message>
+        <source>In the gallery, Esc asks to reset the table.</source>
+        <translation>En los récords, Esc pregunta si borrar la tabla.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Game status and settings</source>
+        <translation>Estado de la partida y ajustes</translation>
     </message>
 </context>
 <context>
@@ -294,6 +428,30 @@ tabla del nivel de dificultad elegido.</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>F1 shows the keys of the game.</source>
+        <translation>F1 muestra las teclas del juego.</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Scroll the rules</source>
+        <translation>Desplazar las reglas</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Scroll the keys</source>
+        <translation>Desplazar las teclas</translation>
+    </message>
+    <message>
+        <source>F1 shows the rules again.</source>
+        <translation>F1 vuelve a mostrar las reglas.</translation>
     </message>
 </context>
 <context>

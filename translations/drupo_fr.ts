@@ -18,10 +18,36 @@
         <extracomment>What a screen reader says of a display: %1 is its caption, %2 the number shown.</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
+</context>
+<context>
+    <name>BoardAnnouncer</name>
     <message>
-        <source>Palm islands</source>
-        <extracomment>What a screen reader calls the picture at the bottom of the window.</extracomment>
-        <translation>Îles aux palmiers</translation>
+        <source>No group here.</source>
+        <translation>Pas de groupe ici.</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation>%1 tuiles retirées.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Partie terminée.</translation>
+    </message>
+    <message>
+        <source>Move taken back.</source>
+        <translation>Coup annulé.</translation>
+    </message>
+    <message>
+        <source>Nothing to take back.</source>
+        <translation>Rien à annuler.</translation>
+    </message>
+    <message>
+        <source>New game, %1 colors.</source>
+        <translation>Nouvelle partie, %1 couleurs.</translation>
+    </message>
+    <message>
+        <source>Score %1, %2 tiles left.</source>
+        <translation>Score %1, il reste %2 tuiles.</translation>
     </message>
 </context>
 <context>
@@ -75,6 +101,114 @@
         <source>Drupo</source>
         <extracomment>Title of the error box: the game&apos;s name, usually kept as it is.</extracomment>
         <translation>Drupo</translation>
+    </message>
+</context>
+<context>
+    <name>Gallery</name>
+    <message>
+        <source>New entry</source>
+        <translation>Nouvelle entrée</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Your game enters the table at rank %1.</source>
+        <translation>Votre partie entre au palmarès au rang %1.</translation>
+    </message>
+    <message>
+        <source>Tiles left</source>
+        <translation>Tuiles restantes</translation>
+    </message>
+    <message>
+        <source>Player&apos;s name</source>
+        <translation>Nom du joueur</translation>
+    </message>
+    <message>
+        <source>Empties this level&apos;s table, after asking. Key: Esc.</source>
+        <translation>Vide le palmarès de ce niveau, après confirmation. Touche&#xa0;: Échap.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCommands</name>
+    <message>
+        <source>Keys: %1.</source>
+        <translation>Touches&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The right mouse button on the board also takes a move back.</source>
+        <translation>Le bouton droit de la souris sur le plateau annule aussi un coup.</translation>
+    </message>
+    <message>
+        <source>In the rules, F1 shows every key of the game.</source>
+        <translation>Dans les règles, F1 affiche toutes les touches du jeu.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>KEYS</source>
+        <translation>TOUCHES</translation>
+    </message>
+    <message>
+        <source>Arrows: move the cursor one cell.</source>
+        <translation>Flèches&#xa0;: déplacent le curseur d’une case.</translation>
+    </message>
+    <message>
+        <source>Home, End: the cursor to the start or end of its row.</source>
+        <translation>Début, Fin&#xa0;: le curseur au début ou à la fin de sa ligne.</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down: the cursor to the top or bottom of its column.</source>
+        <translation>Page préc., Page suiv.&#xa0;: le curseur en haut ou en bas de sa colonne.</translation>
+    </message>
+    <message>
+        <source>Space, Enter: play the tile under the cursor.</source>
+        <translation>Espace, Entrée&#xa0;: joue la tuile sous le curseur.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Backspace: Back (so does the right mouse button).</source>
+        <translation>Ctrl+Z, Retour arrière&#xa0;: Annuler (comme le bouton droit de la souris).</translation>
+    </message>
+    <message>
+        <source>Ctrl+N, F2: New game.</source>
+        <translation>Ctrl+N, F2&#xa0;: Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Ctrl+4, Ctrl+5, Ctrl+6: play with 4, 5 or 6 colors (deals a new game).</source>
+        <translation>Ctrl+4, Ctrl+5, Ctrl+6&#xa0;: jouer avec 4, 5 ou 6 couleurs (nouvelle donne).</translation>
+    </message>
+    <message>
+        <source>Ctrl+M: Mute on or off.</source>
+        <translation>Ctrl+M&#xa0;: coupe ou rétablit le son.</translation>
+    </message>
+    <message>
+        <source>F1: the rules; F1 again: these keys.</source>
+        <translation>F1&#xa0;: les règles&#xa0;; F1 à nouveau&#xa0;: ces touches.</translation>
+    </message>
+    <message>
+        <source>Ctrl+G: the gallery of best players.</source>
+        <translation>Ctrl+G&#xa0;: le palmarès.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q: Exit.</source>
+        <translation>Ctrl+Q&#xa0;: Quitter.</translation>
+    </message>
+    <message>
+        <source>In the gallery, Esc asks to reset the table.</source>
+        <translation>Dans le palmarès, Échap propose de l’effacer.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d’outils</translation>
+    </message>
+    <message>
+        <source>Game status and settings</source>
+        <translation>État de la partie et réglages</translation>
     </message>
 </context>
 <context>
@@ -293,6 +427,30 @@ choisi.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>F1 shows the keys of the game.</source>
+        <translation>F1 affiche les touches du jeu.</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Scroll the rules</source>
+        <translation>Faire défiler les règles</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Scroll the keys</source>
+        <translation>Faire défiler les touches</translation>
+    </message>
+    <message>
+        <source>F1 shows the rules again.</source>
+        <translation>F1 affiche à nouveau les règles.</translation>
     </message>
 </context>
 <context>

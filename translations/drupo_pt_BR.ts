@@ -18,10 +18,36 @@
         <extracomment>What a screen reader says of a display: %1 is its caption, %2 the number shown.</extracomment>
         <translation>%1: %2</translation>
     </message>
+</context>
+<context>
+    <name>BoardAnnouncer</name>
     <message>
-        <source>Palm islands</source>
-        <extracomment>What a screen reader calls the picture at the bottom of the window.</extracomment>
-        <translation>Ilhas com palmeiras</translation>
+        <source>No group here.</source>
+        <translation>Nenhum grupo aqui.</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation>%1 peças removidas.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Fim de jogo.</translation>
+    </message>
+    <message>
+        <source>Move taken back.</source>
+        <translation>Jogada desfeita.</translation>
+    </message>
+    <message>
+        <source>Nothing to take back.</source>
+        <translation>Nada para desfazer.</translation>
+    </message>
+    <message>
+        <source>New game, %1 colors.</source>
+        <translation>Novo jogo, %1 cores.</translation>
+    </message>
+    <message>
+        <source>Score %1, %2 tiles left.</source>
+        <translation>%1 pontos, restam %2 peças.</translation>
     </message>
 </context>
 <context>
@@ -75,6 +101,114 @@
         <source>Drupo</source>
         <extracomment>Title of the error box: the game&apos;s name, usually kept as it is.</extracomment>
         <translation>Drupo</translation>
+    </message>
+</context>
+<context>
+    <name>Gallery</name>
+    <message>
+        <source>New entry</source>
+        <translation>Novo recorde</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazio</translation>
+    </message>
+    <message>
+        <source>Your game enters the table at rank %1.</source>
+        <translation>Seu jogo entra na tabela na posição %1.</translation>
+    </message>
+    <message>
+        <source>Tiles left</source>
+        <translation>Peças restantes</translation>
+    </message>
+    <message>
+        <source>Player&apos;s name</source>
+        <translation>Nome do jogador</translation>
+    </message>
+    <message>
+        <source>Empties this level&apos;s table, after asking. Key: Esc.</source>
+        <translation>Esvazia a tabela deste nível, depois de perguntar. Tecla: Esc.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCommands</name>
+    <message>
+        <source>Keys: %1.</source>
+        <translation>Teclas: %1.</translation>
+    </message>
+    <message>
+        <source>The right mouse button on the board also takes a move back.</source>
+        <translation>O botão direito do mouse no tabuleiro também desfaz uma jogada.</translation>
+    </message>
+    <message>
+        <source>In the rules, F1 shows every key of the game.</source>
+        <translation>Nas regras, F1 mostra todas as teclas do jogo.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>KEYS</source>
+        <translation>TECLAS</translation>
+    </message>
+    <message>
+        <source>Arrows: move the cursor one cell.</source>
+        <translation>Setas: movem o cursor uma casa.</translation>
+    </message>
+    <message>
+        <source>Home, End: the cursor to the start or end of its row.</source>
+        <translation>Home, End: o cursor para o início ou o fim da linha.</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down: the cursor to the top or bottom of its column.</source>
+        <translation>Page Up, Page Down: o cursor para o topo ou a base da coluna.</translation>
+    </message>
+    <message>
+        <source>Space, Enter: play the tile under the cursor.</source>
+        <translation>Espaço, Enter: joga a peça sob o cursor.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Backspace: Back (so does the right mouse button).</source>
+        <translation>Ctrl+Z, Backspace: Voltar (como o botão direito do mouse).</translation>
+    </message>
+    <message>
+        <source>Ctrl+N, F2: New game.</source>
+        <translation>Ctrl+N, F2: Novo jogo.</translation>
+    </message>
+    <message>
+        <source>Ctrl+4, Ctrl+5, Ctrl+6: play with 4, 5 or 6 colors (deals a new game).</source>
+        <translation>Ctrl+4, Ctrl+5, Ctrl+6: jogar com 4, 5 ou 6 cores (distribui um novo jogo).</translation>
+    </message>
+    <message>
+        <source>Ctrl+M: Mute on or off.</source>
+        <translation>Ctrl+M: liga ou desliga o som.</translation>
+    </message>
+    <message>
+        <source>F1: the rules; F1 again: these keys.</source>
+        <translation>F1: as regras; F1 de novo: estas teclas.</translation>
+    </message>
+    <message>
+        <source>Ctrl+G: the gallery of best players.</source>
+        <translation>Ctrl+G: a tabela de recordes.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q: Exit.</source>
+        <translation>Ctrl+Q: Sair.</translation>
+    </message>
+    <message>
+        <source>In the gallery, Esc asks to reset the table.</source>
+        <translation>Nos recordes, Esc pergunta se deve zerar a tabela.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>Game status and settings</source>
+        <translation>Situação do jogo e configurações</translation>
     </message>
 </context>
 <context>
@@ -295,6 +429,30 @@ escolhido.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>F1 shows the keys of the game.</source>
+        <translation>F1 mostra as teclas do jogo.</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regras</translation>
+    </message>
+    <message>
+        <source>Scroll the rules</source>
+        <translation>Rolar as regras</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Scroll the keys</source>
+        <translation>Rolar as teclas</translation>
+    </message>
+    <message>
+        <source>F1 shows the rules again.</source>
+        <translation>F1 mostra as regras de novo.</translation>
     </message>
 </context>
 <context>

@@ -16,8 +16,13 @@ import string
 import sys
 import xml.etree.ElementTree as ET
 
-# The standard buttons of the game's message boxes, as Qt translates them.
-QT_TEXTS = {"QPlatformTheme": ["OK", "Cancel"]}
+# Qt's own texts that the game shows: the standard buttons of its message
+# boxes, and the names of the keys of its shortcuts.
+QT_TEXTS = {
+    "QPlatformTheme": ["OK", "Cancel"],
+    "QShortcut": ["Ctrl", "Shift", "Alt", "Backspace", "Esc", "Home", "End", "PgUp", "PgDown",
+                  "Space", "Enter", "Return", "F%1"],
+}
 
 LOOK_ALIKES = str.maketrans(string.ascii_lowercase + string.ascii_uppercase,
                             "áƀçďéƒĝĥíĵķĺɱñóƥʠŕšţúʋŵẋýž" "ÁƁÇĎÉƑĜĤÍĴĶĹṀÑÓƤǪŔŠŢÚṼŴẊÝŽ")

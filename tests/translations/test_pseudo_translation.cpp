@@ -23,9 +23,12 @@ namespace {
 const QString kOpen = QStringLiteral("[!! ");
 const QString kClose = QStringLiteral(" !!]");
 
-// No word of the text is left in plain ASCII letters; numbers and punctuation
+// No word of the text is left in plain ASCII letters; numbers, punctuation and
+// the letter of a shortcut's key ("+N" of Ctrl+N, the same in every language)
 // are not words.
-bool IsTranslated(const QString& text) {
+bool IsTranslated(QString text) {
+    static const QRegularExpression shortcutKey(QStringLiteral("\\+[A-Z](?![A-Za-z])"));
+    text.remove(shortcutKey);
     return std::none_of(text.begin(), text.end(), [](QChar c) {
         return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
     });
@@ -95,6 +98,8 @@ void TestPseudoTranslation::bareTextIsSeen_data() {
     QTest::newRow("number") << QStringLiteral("1,234") << true;
     QTest::newRow("in a translated one") << QStringLiteral("[!! Šçóŕé: 12 !!]") << true;
     QTest::newRow("bare in a translated one") << QStringLiteral("[!! ŕéášóñ: it is !!]") << false;
+    QTest::newRow("shortcut") << QStringLiteral("[!! Ķéýš: [!! Çţŕĺ !!]+N. !!]") << true;
+    QTest::newRow("bare key name") << QStringLiteral("[!! Ķéýš: Ctrl+N. !!]") << false;
     QTest::newRow("lines") << QStringLiteral("[!! ŔÚĹÉŠ !!]\n\n[!! á\nƀ !!]\n") << true;
 }
 
@@ -123,6 +128,8 @@ void TestPseudoTranslation::everyWindowIsTranslated() {
     form.Mensagem->show();
     bare += Untranslated(form.Mensagem);
     form.FormRules->show();
+    bare += Untranslated(form.FormRules);
+    form.FormRules->ToggleKeys(); // the page of keys behind F1
     bare += Untranslated(form.FormRules);
     QVERIFY2(bare.isEmpty(), qPrintable(bare.join(QLatin1Char('\n'))));
 }
