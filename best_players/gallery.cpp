@@ -268,12 +268,15 @@ void TGallery::BitBtn2Click() {
                     QStringLiteral("Reset gallery?"), QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
-    if (box.exec() == QMessageBox::Ok) {
+    const bool reset = box.exec() == QMessageBox::Ok;
+    if (reset) {
         const int level = level_();
         for (int rank = 1; rank <= drupo::kRanks; ++rank)
             drupo::EmptyEntry(players_.Recs(level, rank));
     }
     AtualizaTela();
+    if (reset)
+        emit tableReset();
 }
 
 void TGallery::showEvent(QShowEvent* event) {

@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <utility>
+
 namespace {
 
 constexpr int kToolbarHeight = 25;
@@ -80,6 +82,8 @@ TForm1::TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& rand
     // so that the board appears at once; no click can come before it.
     connect(Image217, &BoardWidget::firstPainted, this, &TForm1::CreateWindows,
             Qt::QueuedConnection);
+    connect(Image217, &BoardWidget::firstPainted, this, &TForm1::ShowStartupNotices,
+            Qt::QueuedConnection);
 }
 
 void TForm1::CreateWindows() {
@@ -87,6 +91,7 @@ void TForm1::CreateWindows() {
         return;
     const auto level = [this] { return game_.Level(); };
     Gallery = new TGallery(bestPlayers_, level, this);
+    connect(Gallery, &TGallery::tableReset, this, &TForm1::SaveRecords);
     FormRules = new TFormRules(this);
     Mensagem = new TMensagem(this);
 }
@@ -196,18 +201,33 @@ void TForm1::FormCreate() {
     SpeedButton1Click();
 }
 
+void TForm1::ShowStartupNotices() {
+    const QStringList notices = std::exchange(startupNotices_, {});
+    for (const QString& notice : notices)
+        ShowErrorBox(notice);
+}
+
 void TForm1::FormDestroy() {
     if (destroyed_)
         return;
     destroyed_ = true;
-    const QString recordsError =
-        drupo::GravaArqRec(bestPlayers_, drupo::ProgramDataLocation().PrepareRecordsPath());
-    if (!recordsError.isEmpty())
-        ShowErrorBox(recordsError);
+    SaveFiles();
+}
+
+void TForm1::SaveFiles() {
+    SaveRecords();
     const QString settingsError =
         drupo::WriteSettings(settingsPath_, {bestPlayers_.PlayerName, game_.Level(), game_.Mute()});
     if (!settingsError.isEmpty())
         ShowErrorBox(settingsError);
+}
+
+bool TForm1::SaveRecords() {
+    const QString error =
+        drupo::GravaArqRec(bestPlayers_, drupo::ProgramDataLocation().PrepareRecordsPath());
+    if (!error.isEmpty())
+        ShowErrorBox(error);
+    return error.isEmpty();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -306,6 +326,8 @@ void TForm1::ShowGalleryForNewEntry() {
     // Closed by OK or by the close box: either way the entry takes the last confirmed name.
     bestPlayers_.Recs(game_.Level(), bestPlayers_.GalleryPos).Name =
         drupo::StoredName(bestPlayers_.PlayerName);
+    // Kept at once: the session may end before the game does.
+    SaveRecords();
 }
 
 void TForm1::ShowGameOverMessage() {

@@ -4,8 +4,7 @@
 #include "best_players.h"
 #include "board.h"
 #include "profile_file.h"
-
-#include <QStandardPaths>
+#include "xdg_home.h"
 
 namespace drupo {
 
@@ -17,8 +16,7 @@ const QString kMute = QStringLiteral("Mute");
 } // namespace
 
 QString SettingsFilePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/drupo/DRUPO.INI");
+    return PlayerConfigHome() + QStringLiteral("/drupo/DRUPO.INI");
 }
 
 Settings ReadSettings(const QString& path) {
