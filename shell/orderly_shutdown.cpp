@@ -32,9 +32,11 @@ OrderlyShutdown::OrderlyShutdown(QWidget& mainWindow, std::function<void()> save
       signals_(new TerminationSignals(this)) {
     connect(signals_, &TerminationSignals::received, this, &OrderlyShutdown::EndGame);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &OrderlyShutdown::CommitData);
-    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        wmProtocols_ = InternAtom(x11->connection(), "WM_PROTOCOLS");
-        wmDeleteWindow_ = InternAtom(x11->connection(), "WM_DELETE_WINDOW");
+    // The interface is there whenever Qt can run on X11; the connection only when it does.
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) {
+        wmProtocols_ = InternAtom(connection, "WM_PROTOCOLS");
+        wmDeleteWindow_ = InternAtom(connection, "WM_DELETE_WINDOW");
         qApp->installNativeEventFilter(this);
     }
 }

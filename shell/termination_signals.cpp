@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <iterator>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,21 +15,14 @@ constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // [0] written by the handler, [1] read by the event loop.
 int signalSockets[2] = {-1, -1};
+// What each signal did before, given back at the end.
+struct sigaction previousActions[std::size(kSignals)];
 
-extern "C" void WriteSignal(int signalNumber) {
+void WriteSignal(int signalNumber) {
     const int savedErrno = errno;
     const char byte = static_cast<char>(signalNumber);
     [[maybe_unused]] const ssize_t written = ::write(signalSockets[0], &byte, 1);
     errno = savedErrno;
-}
-
-void SetHandler(void (*handler)(int)) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int signalNumber : kSignals)
-        ::sigaction(signalNumber, &action, nullptr);
 }
 
 } // namespace
@@ -43,13 +37,19 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     }
     notifier_ = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::ReadSignals);
-    SetHandler(WriteSignal);
+    struct sigaction action {};
+    action.sa_handler = WriteSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < std::size(kSignals); ++i)
+        ::sigaction(kSignals[i], &action, &previousActions[i]);
 }
 
 TerminationSignals::~TerminationSignals() {
     if (signalSockets[0] == -1)
         return;
-    SetHandler(SIG_DFL);
+    for (std::size_t i = 0; i < std::size(kSignals); ++i)
+        ::sigaction(kSignals[i], &previousActions[i], nullptr);
     ::close(signalSockets[0]);
     ::close(signalSockets[1]);
     signalSockets[0] = signalSockets[1] = -1;

@@ -14,7 +14,7 @@ class TerminationSignals final : public QObject {
 public:
     // One at a time: the handlers write to this object's socket pair.
     explicit TerminationSignals(QObject* parent = nullptr);
-    // Gives the signals their default action back.
+    // Gives the signals back what they did before.
     ~TerminationSignals() override;
 
 signals:

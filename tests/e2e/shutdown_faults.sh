@@ -56,9 +56,13 @@ no_leftovers "$PROGRAM_DIR" "records cut short"
 settings_rewritten "records cut short"
 
 # Killed in the middle of a run, after some moves and a change of level and
-# sound: both files stay as they were at start-up, and nothing is left over.
+# sound: both files stay as they were at start-up, and nothing is left over
+# but the game's lock, which the next start takes over.
 lay_old_files
-ls -lA --time-style=full-iso "$PROGRAM_DIR" "$SETTINGS_DIR" > "$WORK/before.ls"
+listing() {
+  ls -lA --time-style=full-iso "$PROGRAM_DIR" "$SETTINGS_DIR" | grep -v -e ' DRUPO\.REC\.lock$' -e '^total '
+}
+listing > "$WORK/before.ls"
 start_game
 main=$(wait_window Drupo) || fail "no main window appeared: $(cat "$WORK/game.log")"
 sleep 0.3
@@ -78,7 +82,7 @@ wait "$GAME_PID" 2>/dev/null || true
 GAME_PID=""
 records_unchanged "killed"
 settings_unchanged "killed"
-ls -lA --time-style=full-iso "$PROGRAM_DIR" "$SETTINGS_DIR" > "$WORK/after.ls"
+listing > "$WORK/after.ls"
 diff "$WORK/before.ls" "$WORK/after.ls" > /dev/null ||
   fail "killed: the folders changed: $(diff "$WORK/before.ls" "$WORK/after.ls")"
 

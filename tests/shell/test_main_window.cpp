@@ -17,7 +17,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -68,6 +70,8 @@ private slots:
     void unwritableSettingsAreReportedAndRecordsStillWritten();
     void unwritableRecordsAreReportedAndSettingsStillWritten();
     void unreadableRecordsAreKeptAsideAtShutdown();
+    void namedEntryAndResetAreWrittenAtOnce();
+    void failedWriteOnChangeIsReportedAndTheGameGoesOn();
     void helpButtonShowsTheRules();
 
 private:
@@ -362,6 +366,60 @@ void TestMainWindow::unreadableRecordsAreKeptAsideAtShutdown() {
     QFile records(QStringLiteral("DRUPO.REC"));
     QVERIFY(records.open(QIODevice::ReadOnly));
     QCOMPARE(records.readAll(), drupo::FormatRecords(drupo::BestPlayers{}));
+}
+
+// The records file as the game would write the tables now.
+static QByteArray RecordsOnDisk() {
+    QFile records(QStringLiteral("DRUPO.REC"));
+    return records.open(QIODevice::ReadOnly) ? records.readAll() : QByteArray();
+}
+
+void TestMainWindow::namedEntryAndResetAreWrittenAtOnce() {
+    CreateForm();
+    form_->Game().DealBoard(Board({"3.", "22"}));
+    OnNextModal([](QWidget* gallery) {
+        auto* name = gallery->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        name->setText(QStringLiteral("Ann"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    ClickCell(1, 12);
+    // Named, and on disk before any exit.
+    QCOMPARE(form_->BestPlayers().Recs(4, 1).Name, QStringLiteral("Ann"));
+    QCOMPARE(RecordsOnDisk(), drupo::FormatRecords(form_->BestPlayers()));
+
+    // Reset, answered OK: the emptied table is on disk while the gallery is still open.
+    QByteArray whileOpen;
+    OnNextModal([&](QWidget* gallery) {
+        OnNextModal([](QWidget* question) {
+            qobject_cast<QMessageBox*>(question)->button(QMessageBox::Ok)->click();
+        });
+        gallery->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+        whileOpen = RecordsOnDisk();
+    });
+    ClickWidget(form_->SpeedButton3);
+    QCOMPARE(whileOpen, drupo::FormatRecords(drupo::BestPlayers{}));
+}
+
+void TestMainWindow::failedWriteOnChangeIsReportedAndTheGameGoesOn() {
+    CreateForm();
+    QVERIFY(QDir().mkdir(QStringLiteral("DRUPO.REC")));
+    form_->Game().DealBoard(Board({"3.", "22"}));
+    QString shown;
+    OnNextModal([&](QWidget* gallery) {
+        OnNextModal([&](QWidget* box) {
+            shown = qobject_cast<QMessageBox*>(box)->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::keyClick(gallery->findChild<QLineEdit*>(QStringLiteral("Edit1")), Qt::Key_Return);
+    });
+    ClickCell(1, 12);
+    QDir().rmdir(QStringLiteral("DRUPO.REC"));
+    QVERIFY2(shown.contains(QStringLiteral("DRUPO.REC")), qPrintable(shown));
+    // The game goes on: the entry is kept in memory and a new game deals.
+    QVERIFY(form_->isVisible());
+    QCOMPARE(form_->BestPlayers().Recs(4, 1).Score, form_->Game().Current().Score);
+    ClickWidget(form_->SpeedButton1);
+    QCOMPARE(form_->Panel4->text(), QStringLiteral("216"));
 }
 
 void TestMainWindow::helpButtonShowsTheRules() {
