@@ -91,6 +91,9 @@ wait "$GAME_PID" 2>/dev/null || true
 [ -e "$RECORDS.lock" ] || fail "the killed game left no lock to take over"
 start_game
 main=$(wait_window Drupo) || fail "the lock of a killed game was not taken over: $(cat "$WORK/game.log")"
+# and answers the next start in the killed game's place.
+second_start
+[ "$STATUS" = 0 ] || fail "a start after the takeover did not end with status 0 but: $STATUS"
 
 # A copy of the game with records of its own runs beside it.
 cp -r "$PROGRAM_DIR" "$WORK/copy"
