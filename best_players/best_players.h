@@ -2,6 +2,7 @@
 // that the gallery shares with the main window.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -32,8 +33,10 @@ void EmptyEntry(TRecEntry& entry);
 // what a name keeps when it is stored into an entry.
 QString StoredName(const QString& text);
 
-// `text` with each control character (C0, DEL and the C1 range) turned into a
-// blank: a name must never break a line of the records file.
+// `text` with each character that could break or reorder a line of text
+// turned into a blank: control characters (C0, DEL and the C1 range), line
+// and paragraph separators, and the bidirectional embedding, override and
+// isolate controls. The one rule for a name entering the game or its file.
 QString WithoutControlCharacters(QString text);
 
 class BestPlayers final {
@@ -45,10 +48,15 @@ public:
     int GalleryPos = kNoEntry;
     QString PlayerName; // any length
 
-    // The records file last read, by its absolute path, when it was there but
-    // could not be read as a whole: it is kept aside before the tables are
-    // first written over it. Mutable, as keeping it aside changes no table.
-    mutable QString UnreadRecordsFile;
+    // What this game last read from or wrote to its records file: the file's
+    // path, links followed, and its bytes (none when it was missing). A save
+    // that finds other bytes there merges with them. No path before the first
+    // read or write.
+    QString RecordsFilePath;
+    QByteArray RecordsFileBytes;
+    // The file at RecordsFilePath could be neither read nor kept aside: it is
+    // kept aside before a save may replace it.
+    bool RecordsFileUnread = false;
 
 private:
     static std::size_t Index(int level, int rank);

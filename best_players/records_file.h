@@ -20,24 +20,26 @@ inline constexpr qsizetype kMaxRecordsFileSize = qsizetype{1} << 20;
 // nothing when a number in them is malformed. Bytes that end early give empty
 // names with 0, 0 and 0.0 for the missing entries.
 std::optional<BestPlayers> ParseRecords(QByteArrayView bytes);
-// The same into the tables of `players`, whose names keep their storage where
-// it has room; false when a number is malformed, the tables then part read.
-bool ParseRecords(QByteArrayView bytes, BestPlayers& players);
 
 // The 45 lines of the records file for the tables of `players`.
 QByteArray FormatRecords(const BestPlayers& players);
 
-// Fills every table from the file at `path`. A file that cannot be opened or
-// read, that is larger than kMaxRecordsFileSize, or that holds a malformed
-// number, gives empty tables and, when it is there, is marked in
-// `players.UnreadRecordsFile`. A missing file gives empty tables alone.
-void LeArqRec(BestPlayers& players, const QString& path = kRecordsFileName);
+// Fills every table from the file at `path`, its links followed. A missing
+// file gives empty tables. So does a file that cannot be read (it cannot be
+// opened, is larger than kMaxRecordsFileSize or holds a malformed number),
+// which is kept aside under a name that no earlier one has (`path` + ".bad",
+// ".bad.1", ...), and a path that is not a regular file (a FIFO, a device),
+// which is never opened. Returns an empty string, or then a notice for the
+// player naming the file, the reason, and where it was kept.
+QString LeArqRec(BestPlayers& players, const QString& path = kRecordsFileName);
 
-// Writes all 45 entries atomically (QSaveFile). Returns an empty string on success,
-// otherwise a message for the error box naming the file and the system's reason;
-// on failure the previous file is left whole. A file marked unreadable by the
-// read is first kept aside as `path` + ".bad", said once on standard error.
-QString GravaArqRec(const BestPlayers& players, const QString& path = kRecordsFileName);
+// Writes all 45 entries atomically (QSaveFile) into the file that `path`
+// leads to. Returns an empty string on success, otherwise a message for the
+// error box naming the file and the reason; the previous file is then left
+// whole. When another game changed the file since this one last read or wrote
+// it, the entries of both go into the tables first, ranked as the game ranks
+// a new entry. A path that is not a regular file is never written over.
+QString GravaArqRec(BestPlayers& players, const QString& path = kRecordsFileName);
 
 // The 23-character date field: sign position, 15 significant digits rounded
 // on the 16th digit of the exact value, and a four-digit exponent.

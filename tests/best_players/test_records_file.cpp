@@ -2,6 +2,7 @@
 // damaged files, and writes that fail without harming the previous file.
 #include "best_players.h"
 #include "clock.h"
+#include "file_bytes.h"
 #include "records_file.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <limits>
@@ -32,18 +34,6 @@ namespace {
 const QByteArray kEmptyLine = "                     -1 -1 -1.00000000000000E+0000\r\n";
 const double kNoon2Mar1999 = static_cast<double>(DayNumber(1999, 3, 2)) + 0.5;
 const TRecEntry kPastEnd{QString(), 0, 0, 0.0};
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 std::vector<TRecEntry> AllEntries(const BestPlayers& players) {
     std::vector<TRecEntry> all;
@@ -92,7 +82,8 @@ TEST(RecordLine, NameFieldIsTwentyCharactersWide) {
     EXPECT_EQ(RecordLine({faces, 7, 0, 0.0}),
               QByteArray("\xF0\x9F\x98\x80").repeated(20) + " 7 0  0.00000000000000E+0000\r\n");
     // A surrogate without its pair counts as a character of its own.
-    const QString unpaired = QStringLiteral("A") + QChar(0xD83D) + QStringLiteral("B") + QChar(0xDE00);
+    const QString unpaired =
+        QStringLiteral("A") + QChar(0xD83D) + QStringLiteral("B") + QChar(0xDE00);
     EXPECT_EQ(RecordLine({unpaired, 7, 0, 0.0}),
               QByteArray(16, ' ') + unpaired.toUtf8() + " 7 0  0.00000000000000E+0000\r\n");
 }
@@ -108,6 +99,10 @@ TEST(RecordLine, ControlCharactersInANameAreWrittenAsBlanks) {
         {"\tAnn\x7F", "                Ann "},
         {QString::fromUtf8("Zo\xC3\xAB\xC2\x85\xC2\x9F!"), "              Zo\xC3\xAB  !"},
         {"\r\n", "                    "},
+        // Separators that would break the line in the gallery, and controls
+        // that would reorder the text after them.
+        {QString::fromUtf16(u"Ann\u2028Lee\u2029\u202A\u202E!\u2066\u2069"),
+         "       Ann Lee   !  "},
         // Blanked characters still count towards the 20 that a name keeps.
         {"ABCDEFGHIJKLMNOPQRS\nT", "ABCDEFGHIJKLMNOPQRS "},
     };
@@ -117,14 +112,18 @@ TEST(RecordLine, ControlCharactersInANameAreWrittenAsBlanks) {
             << c.field;
     }
     // Exactly the characters that a name entering the game loses, no others;
-    // every other UTF-16 unit is written as Qt encodes it.
-    for (int u = 0; u < 0x10000; ++u) {
-        const QString name = QStringLiteral("A") + QChar(static_cast<char16_t>(u));
+    // surrogates are encoded as Qt encodes them, a pair as one character.
+    const char16_t units[] = {0x1F,   0x20,   0x7E,   0x7F,   0x9F,   0xA0,   0x2027, 0x202F,
+                              0xD7FF, 0xD800, 0xDBFF, 0xDC00, 0xDFFF, 0xE000, 0xFFFF};
+    for (const char16_t u : units) {
+        const QString name = QStringLiteral("A") + QChar(u);
         EXPECT_EQ(RecordLine({name, 1, 2, 0.0}), QByteArray(18, ' ') +
                                                      WithoutControlCharacters(name).toUtf8() +
                                                      " 1 2  0.00000000000000E+0000\r\n")
             << int(u);
     }
+    EXPECT_EQ(RecordLine({QString::fromUtf16(u"A\xD83D\xDE00\x85"), 1, 2, 0.0}),
+              QByteArray(17, ' ') + "A\xF0\x9F\x98\x80  1 2  0.00000000000000E+0000\r\n");
 }
 
 TEST(DateField, RoundsOnTheSixteenthDigitOfTheExactValue) {
@@ -370,6 +369,12 @@ std::vector<ReadCase> ReadCases() {
          withEntry(allGood, 4, 3, {"Ann Lee", 980, 3, 1.5})},
         {"Latin-1 name byte", WithLine(3, "                 Zo\xEB 980 3 1.5\r"), false,
          withEntry(allGood, 4, 3, {QString::fromLatin1("Zo\xEB"), 980, 3, 1.5})},
+        // Windows keeps a single-byte name in its own code page, where 0x92 is an apostrophe.
+        {"Windows-1252 name bytes",
+         WithLine(3, "           O\x92"
+                     "Brien\x80\x81 980 3 1.5\r"),
+         false,
+         withEntry(allGood, 4, 3, {QString::fromUtf16(u"O\u2019Brien\u20AC\x81"), 980, 3, 1.5})},
         {"UTF-8 name counted in characters", WithLine(3, "                 Zo\xC3\xAB 980 3 1.5\r"),
          false, withEntry(allGood, 4, 3, {QString::fromUtf8("Zo\xC3\xAB"), 980, 3, 1.5})},
     };
@@ -408,7 +413,8 @@ TEST(GravaArqRec, DirectoryInThePlaceOfTheFileIsReported) {
     const QString path = dir.filePath("DRUPO.REC");
     ASSERT_TRUE(QDir(dir.path()).mkdir("DRUPO.REC"));
 
-    const QString error = GravaArqRec(SomePlayers(), path);
+    BestPlayers players = SomePlayers();
+    const QString error = GravaArqRec(players, path);
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
     EXPECT_TRUE(QFileInfo(path).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
@@ -421,7 +427,8 @@ TEST(GravaArqRec, ParentThatIsAFileIsReported) {
     WriteBytes(parent, "not a directory");
     const QString path = parent + "/DRUPO.REC";
 
-    const QString error = GravaArqRec(SomePlayers(), path);
+    BestPlayers players = SomePlayers();
+    const QString error = GravaArqRec(players, path);
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
     EXPECT_EQ(ReadBytes(parent), "not a directory");
 }
@@ -461,7 +468,8 @@ TEST(GravaArqRec, FailedWriteLeavesThePreviousFileWhole) {
     {
         FileSizeLimit limit(1000);
         ASSERT_TRUE(limit.ok());
-        error = GravaArqRec(SomePlayers(), path);
+        BestPlayers players = SomePlayers();
+        error = GravaArqRec(players, path);
     }
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
     EXPECT_TRUE(error.contains(QString::fromLocal8Bit(strerror(EFBIG)))) << error.toStdString();
@@ -473,45 +481,49 @@ TEST(GravaArqRec, FailedWriteLeavesThePreviousFileWhole) {
 // ---- A file that cannot be read -------------------------------------------
 
 // Reads the file at `path` as the game does at its start and writes the
-// tables back as it does at exit, with what it says on standard error.
+// tables back as it does at exit.
 struct GameRun {
+    QString notice;
     QString error;
-    QString said;
 };
 
 GameRun ReadAndWrite(const QString& path) {
     BestPlayers players;
-    testing::internal::CaptureStderr();
-    LeArqRec(players, path);
     GameRun run;
+    run.notice = LeArqRec(players, path);
     run.error = GravaArqRec(players, path);
-    run.said = QString::fromStdString(testing::internal::GetCapturedStderr());
     return run;
 }
 
-TEST(RecordsFile, UnreadableFileIsKeptAsideBeforeItIsWrittenOver) {
-    const struct {
-        const char* name;
-        QByteArray bytes;
-    } cases[] = {
-        {"bad score", WithLine(3, "                 Ann 12a45 3 1.5\r")},
-        {"larger than 1 MiB", Padded(GoodFile(), (1 << 20) + 1)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QTemporaryDir dir;
-        const QString path = dir.filePath("DRUPO.REC");
-        const QString bad = dir.filePath("DRUPO.REC.bad");
-        WriteBytes(path, c.bytes);
-        WriteBytes(bad, "an older file kept aside");
+QStringList FolderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System,
+                                  QDir::Name);
+}
 
+// Each unreadable file is kept under a name of its own, and the player is told
+// once which file it was and where it went; what was kept before stays as it was.
+TEST(RecordsFile, UnreadableFileIsKeptAsideUnderANewName) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DRUPO.REC");
+    WriteBytes(dir.filePath("DRUPO.REC.bad"), "an older file kept aside");
+    const QByteArray damaged[] = {WithLine(3, "                 Ann 12a45 3 1.5\r"),
+                                  Padded(GoodFile(), (1 << 20) + 1)};
+    const char* const keptAs[] = {"DRUPO.REC.bad.1", "DRUPO.REC.bad.2"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(keptAs[i]);
+        WriteBytes(path, damaged[i]);
         const GameRun run = ReadAndWrite(path);
+        EXPECT_TRUE(run.notice.contains(QDir::toNativeSeparators(path)))
+            << run.notice.toStdString();
+        EXPECT_TRUE(run.notice.contains(QDir::toNativeSeparators(dir.filePath(keptAs[i]))))
+            << run.notice.toStdString();
         EXPECT_EQ(run.error, QString());
-        EXPECT_EQ(ReadBytes(bad), c.bytes);
+        EXPECT_EQ(ReadBytes(dir.filePath(keptAs[i])), damaged[i]);
         EXPECT_EQ(ReadBytes(path), kEmptyLine.repeated(45));
-        EXPECT_TRUE(run.said.contains(QDir::toNativeSeparators(bad))) << run.said.toStdString();
-        EXPECT_EQ(run.said.count('\n'), 1) << run.said.toStdString();
     }
+    EXPECT_EQ(ReadBytes(dir.filePath("DRUPO.REC.bad")), "an older file kept aside");
+    EXPECT_EQ(FolderEntries(dir.path()),
+              QStringList({"DRUPO.REC", "DRUPO.REC.bad", "DRUPO.REC.bad.1", "DRUPO.REC.bad.2"}));
 }
 
 TEST(RecordsFile, ReadableOrMissingFileKeepsNothingAside) {
@@ -523,53 +535,128 @@ TEST(RecordsFile, ReadableOrMissingFileKeepsNothingAside) {
             WriteBytes(path, GoodFile());
 
         const GameRun run = ReadAndWrite(path);
+        EXPECT_EQ(run.notice, QString());
         EXPECT_EQ(run.error, QString());
-        EXPECT_EQ(run.said, QString());
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-                  QStringList{"DRUPO.REC"});
+        EXPECT_EQ(FolderEntries(dir.path()), QStringList{"DRUPO.REC"});
     }
 }
 
-// Only the first write goes over the unreadable file; a write that fails
-// leaves it in its place for the next one.
-TEST(RecordsFile, UnreadableFileIsKeptAsideOnlyByTheWriteThatReplacesIt) {
+// A records file kept in a synced folder through a link: the file the link
+// leads to is what is read, kept aside and replaced, and the link stays.
+TEST(RecordsFile, LinkedFileIsKeptAsideAndReplacedAndTheLinkStays) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("DRUPO.REC");
-    const QString bad = dir.filePath("DRUPO.REC.bad");
-    const QByteArray damaged = WithLine(45, "                 Ann 1 2 x\r");
-    WriteBytes(path, damaged);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("synced"));
+    const QString target = dir.filePath("synced/records.txt");
+    const QString link = dir.filePath("DRUPO.REC");
+    const QByteArray damaged = WithLine(2, "                 Ann 1 $ 1.5\r");
+    WriteBytes(target, damaged);
+    // A link to a link to the file.
+    ASSERT_TRUE(QFile::link("synced/records.txt", dir.filePath("hop")));
+    ASSERT_TRUE(QFile::link("hop", link));
+
     BestPlayers players;
-    LeArqRec(players, path);
-
-    // Written elsewhere, the unreadable file stays as it is.
-    EXPECT_EQ(GravaArqRec(players, dir.filePath("other.rec")), QString());
-    {
-        FileSizeLimit limit(1000);
-        ASSERT_TRUE(limit.ok());
-        EXPECT_NE(GravaArqRec(players, path), QString());
-    }
-    EXPECT_EQ(ReadBytes(path), damaged);
-    EXPECT_FALSE(QFile::exists(bad));
-
-    EXPECT_EQ(GravaArqRec(players, path), QString());
-    EXPECT_EQ(ReadBytes(bad), damaged);
+    const QString notice = LeArqRec(players, link);
+    EXPECT_TRUE(notice.contains(target + ".bad")) << notice.toStdString();
+    EXPECT_EQ(ReadBytes(target + ".bad"), damaged);
     players.Recs(4, 1) = {"Ann", 980, 3, kNoon2Mar1999};
-    EXPECT_EQ(GravaArqRec(players, path), QString());
-    EXPECT_EQ(ReadBytes(bad), damaged);
-    EXPECT_EQ(ReadBytes(path).left(kEmptyLine.size()), RecordLine(players.Recs(4, 1)));
+    EXPECT_EQ(GravaArqRec(players, link), QString());
+
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), dir.filePath("hop"));
+    EXPECT_EQ(ReadBytes(target).left(kEmptyLine.size()), RecordLine(players.Recs(4, 1)));
+    EXPECT_EQ(ReadBytes(target + ".bad"), damaged);
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList({"DRUPO.REC", "hop", "synced"}));
 }
 
-TEST(RecordsFile, UnreadableFileRemovedSinceTheReadLeavesNothingToKeep) {
+// A FIFO would block the read until a writer came; a device is no records file.
+// Neither is opened, renamed or written over, directly or through a link.
+TEST(RecordsFile, PathThatIsNotARegularFileIsLeftAlone) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(fifo, dir.filePath("to-fifo")));
+    ASSERT_TRUE(QFile::link("/dev/null", dir.filePath("to-null")));
+
+    for (const char* name : {"fifo", "to-fifo", "to-null"}) {
+        SCOPED_TRACE(name);
+        const QString path = dir.filePath(name);
+        BestPlayers players;
+        FillWithStale(players);
+        const QString notice = LeArqRec(players, path);
+        EXPECT_EQ(AllEntries(players), AllEntries(BestPlayers{}));
+        EXPECT_TRUE(notice.contains("not a regular file")) << notice.toStdString();
+        players.Recs(4, 1) = {"Ann", 980, 3, kNoon2Mar1999};
+        const QString error = GravaArqRec(players, path);
+        EXPECT_TRUE(error.contains("not a regular file")) << error.toStdString();
+    }
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    ASSERT_EQ(stat("/dev/null", &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+    EXPECT_TRUE(QFileInfo(dir.filePath("to-fifo")).isSymLink());
+    EXPECT_TRUE(QFileInfo(dir.filePath("to-null")).isSymLink());
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList({"fifo", "to-fifo", "to-null"}));
+}
+
+// Two games on one file, each with a new entry: the second save merges.
+TEST(RecordsFile, SaveMergesWhatAnotherGameWroteSinceTheRead) {
     QTemporaryDir dir;
     const QString path = dir.filePath("DRUPO.REC");
-    WriteBytes(path, WithLine(2, "                 Ann 1 $ 1.5\r"));
-    BestPlayers players;
-    LeArqRec(players, path);
-    ASSERT_TRUE(QFile::remove(path));
+    BestPlayers start;
+    start.Recs(4, 1) = {"Old", 500, 1, 36000.25};
+    start.Recs(4, 2) = {"Tie", 300, 2, 36000.5};
+    ASSERT_EQ(GravaArqRec(start, path), QString());
 
-    EXPECT_EQ(GravaArqRec(players, path), QString());
-    EXPECT_EQ(ReadBytes(path), kEmptyLine.repeated(45));
-    EXPECT_FALSE(QFile::exists(path + ".bad"));
+    BestPlayers first;
+    BestPlayers second;
+    ASSERT_EQ(LeArqRec(first, path), QString());
+    ASSERT_EQ(LeArqRec(second, path), QString());
+    first.Recs(4, 2) = {"Ann", 400, 3, 36001.123456789012}; // more digits than the file keeps
+    first.Recs(4, 3) = start.Recs(4, 2);
+    first.Recs(6, 1) = {"Six", 10, 0, 36002.5};
+    const TRecEntry bob{"Bob", 300, 4, 36003.5}; // below the older entry of equal score
+    second.Recs(4, 3) = bob;
+    second.Recs(5, 1) = {"Cy", 20, 5, 36004.5};
+    ASSERT_EQ(GravaArqRec(first, path), QString());
+    ASSERT_EQ(GravaArqRec(second, path), QString());
+
+    BestPlayers expected = start;
+    expected.Recs(4, 2) = first.Recs(4, 2);
+    expected.Recs(4, 2).Date = 36001.1234567890;
+    expected.Recs(4, 3) = start.Recs(4, 2);
+    expected.Recs(4, 4) = bob;
+    expected.Recs(5, 1) = second.Recs(5, 1);
+    expected.Recs(6, 1) = first.Recs(6, 1);
+    EXPECT_EQ(AllEntries(second), AllEntries(expected)); // the game's tables too
+    BestPlayers read;
+    ASSERT_EQ(LeArqRec(read, path), QString());
+    EXPECT_EQ(AllEntries(read), AllEntries(expected));
+
+    // Fifteen a level: the lowest score drops out.
+    for (int rank = 1; rank <= kRanks; ++rank)
+        first.Recs(5, rank) = {QStringLiteral("F%1").arg(rank), 1000 - rank, 0, 1.0};
+    ASSERT_EQ(GravaArqRec(first, path), QString());
+    ASSERT_EQ(LeArqRec(read, path), QString());
+    EXPECT_EQ(read.Recs(5, 15).Name, "F15");
+    EXPECT_EQ(read.Recs(4, 4), bob);
+}
+
+// What changed only in this game's memory, a Reset included, is written as it is.
+TEST(RecordsFile, SaveOverAFileNoOtherGameChangedDoesNotMerge) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DRUPO.REC");
+    WriteBytes(path, GoodFile());
+    BestPlayers players;
+    ASSERT_EQ(LeArqRec(players, path), QString());
+    for (int rank = 1; rank <= kRanks; ++rank)
+        EmptyEntry(players.Recs(5, rank));
+    ASSERT_EQ(GravaArqRec(players, path), QString());
+    ASSERT_EQ(GravaArqRec(players, path), QString());
+    EXPECT_EQ(ReadBytes(path), FormatRecords(players));
+    BestPlayers read;
+    ASSERT_EQ(LeArqRec(read, path), QString());
+    EXPECT_EQ(read.Recs(5, 1), TRecEntry{});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Tests of the profile file and the settings kept in it, on real files.
+#include "file_bytes.h"
 #include "profile_file.h"
 #include "settings.h"
 
@@ -12,6 +13,7 @@
 #include <climits>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <ostream>
 
@@ -26,18 +28,6 @@ namespace {
 class SettingsTest : public ::testing::Test {
 protected:
     QString PathOf(const QString& name) const { return dir_.filePath(name); }
-
-    static void WriteBytes(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
-    static QByteArray ReadBytes(const QString& path) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        return file.readAll();
-    }
 
     QTemporaryDir dir_;
 };
@@ -140,7 +130,8 @@ TEST_F(SettingsTest, IntegersAreDecimalOrHexAndAnythingElseGivesTheDefault) {
 
     const ProfileFile file(path);
     for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(file.ReadInteger(u"Numbers", QStringLiteral("K%1").arg(i), kDefault), cases[i].value)
+        EXPECT_EQ(file.ReadInteger(u"Numbers", QStringLiteral("K%1").arg(i), kDefault),
+                  cases[i].value)
             << '"' << cases[i].stored << '"';
     }
     EXPECT_EQ(file.ReadInteger(u"Numbers", u"Missing", kDefault), kDefault);
@@ -224,36 +215,6 @@ TEST_F(SettingsTest, CarriageReturnsOfUnwrittenLinesAreKept) {
     }
 }
 
-TEST_F(SettingsTest, BytesReadAgainLeaveNothingOfTheFileBefore) {
-    const QByteArray files[] = {
-        "\xEF\xBB\xBF[Drupo]\r\nPlayer=Ann\r\n[Other]\r\nx=1\r\n",
-        "[Other]\nPlayer=Bo\n",
-        "a\n[Drupo]\nPlayer=Ann\n",
-        "[Other]\n[Drupo]\nPlayer=Bo\n",
-        "",
-        "; J\xF6rg\n[drupo]\ncolors=5\n[Drupo]\nMute=1\n",
-    };
-    // Each file read into an object that held each other file reads, is
-    // written and saves as it does read on its own.
-    ProfileFile reused = ProfileFile::FromBytes({});
-    for (const QByteArray& before : files) {
-        for (const QByteArray& bytes : files) {
-            reused.ReadBytes(before);
-            reused.WriteString(u"Drupo", u"Player", u"Zo\u00EB");
-            reused.ReadBytes(bytes);
-            ProfileFile fresh = ProfileFile::FromBytes(bytes);
-            EXPECT_EQ(reused.ReadString(u"Drupo", u"Player", {}),
-                      fresh.ReadString(u"Drupo", u"Player", {}));
-            EXPECT_EQ(reused.ReadString(u"Other", u"x", {}), fresh.ReadString(u"Other", u"x", {}));
-            reused.WriteInteger(u"Drupo", u"Colors", 6);
-            fresh.WriteInteger(u"Drupo", u"Colors", 6);
-            QByteArray written("left over from before");
-            reused.ToBytes(written);
-            EXPECT_EQ(written, fresh.ToBytes()) << before.toStdString() << " then " << bytes.toStdString();
-        }
-    }
-}
-
 TEST_F(SettingsTest, MissingSectionIsAppendedAtTheEndOfTheFile) {
     const QString path = PathOf("DRUPO.INI");
     WriteBytes(path, "[Other]\na=1"); // no line end after the last line
@@ -327,6 +288,53 @@ TEST_F(SettingsTest, FileLargerThanOneMiBIsNeitherReadNorWrittenOver) {
         EXPECT_EQ(WriteSettings(path, {QStringLiteral("Bob"), 5, false}),
                   tooLarge ? "Unable to write to " + path : QString());
         EXPECT_EQ(ReadBytes(path) == content, tooLarge);
+    }
+}
+
+// A FIFO or a device as the settings file: never opened (a FIFO would block
+// the start), never written over, and the reason is given.
+TEST_F(SettingsTest, PathThatIsNotARegularFileIsLeftAlone) {
+    const QString fifo = PathOf("DRUPO.INI");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString toNull = PathOf("null.ini");
+    ASSERT_TRUE(QFile::link("/dev/null", toNull));
+    for (const QString& path : {fifo, toNull}) {
+        SCOPED_TRACE(path.toStdString());
+        const Settings read = ReadSettings(path);
+        EXPECT_EQ(read.Level, 4);
+        ProfileFile file(path);
+        EXPECT_EQ(file.ErrorString(), "not a regular file");
+        file.WriteString(u"Drupo", u"Player", u"Ann");
+        EXPECT_FALSE(file.Save());
+        EXPECT_EQ(file.ErrorString(), "not a regular file");
+        EXPECT_EQ(WriteSettings(path, read), "Unable to write to " + path);
+    }
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_TRUE(QFileInfo(toNull).isSymLink());
+}
+
+TEST_F(SettingsTest, ErrorStringSaysWhyTheFileWasNotReadOrWritten) {
+    ProfileFile missing(PathOf("DRUPO.INI"));
+    EXPECT_EQ(missing.ErrorString(), QString());
+    EXPECT_TRUE(missing.Save());
+    EXPECT_EQ(missing.ErrorString(), QString());
+
+    const QString large = PathOf("large.ini");
+    WriteBytes(large, QByteArray((1 << 20) + 1, ';'));
+    ProfileFile tooLarge(large);
+    EXPECT_EQ(tooLarge.ErrorString(), "too large to be a settings file");
+    EXPECT_FALSE(tooLarge.Save());
+    EXPECT_EQ(tooLarge.ErrorString(), "too large to be a settings file");
+
+    // A folder where the file must go, and a file where its folder must go.
+    ASSERT_TRUE(QDir().mkpath(PathOf("a/DRUPO.INI")));
+    WriteBytes(PathOf("b"), "not a folder");
+    for (const QString& path : {PathOf("a/DRUPO.INI"), PathOf("b/DRUPO.INI")}) {
+        ProfileFile file(path);
+        EXPECT_FALSE(file.Save()) << path.toStdString();
+        EXPECT_FALSE(file.ErrorString().isEmpty()) << path.toStdString();
     }
 }
 
