@@ -190,13 +190,19 @@ void TForm1::CreateSidePanel() {
 
 void TForm1::FormCreate() {
     settingsPath_ = drupo::SettingsFilePath();
-    const drupo::Settings settings = drupo::ReadSettings(settingsPath_);
+    QString settingsProblem;
+    const drupo::Settings settings = drupo::ReadSettings(settingsPath_, &settingsProblem);
+    if (!settingsProblem.isEmpty())
+        startupNotices_ << settingsProblem;
     bestPlayers_.PlayerName = settings.PlayerName;
     game_.SetLevel(settings.Level);
     levelItems_[settings.Level - drupo::kMinLevel]->setChecked(true);
     game_.SetMute(settings.Mute);
     CheckBox1->setChecked(settings.Mute);
-    drupo::LeArqRec(bestPlayers_, drupo::ProgramDataLocation().recordsPath);
+    const QString recordsNotice =
+        drupo::LeArqRec(bestPlayers_, drupo::ProgramDataLocation().recordsPath);
+    if (!recordsNotice.isEmpty())
+        startupNotices_ << recordsNotice;
     formReady_ = true;
     SpeedButton1Click();
 }

@@ -6,6 +6,8 @@
 #include "profile_file.h"
 #include "xdg_home.h"
 
+#include <QCoreApplication>
+
 namespace drupo {
 
 namespace {
@@ -19,8 +21,13 @@ QString SettingsFilePath() {
     return PlayerConfigHome() + QStringLiteral("/drupo/DRUPO.INI");
 }
 
-Settings ReadSettings(const QString& path) {
+Settings ReadSettings(const QString& path, QString* problem) {
     const ProfileFile file(path);
+    if (problem && !file.ErrorString().isEmpty())
+        *problem =
+            QCoreApplication::translate(
+                "Settings", "Unable to read %1: %2. The game starts with the default settings.")
+                .arg(path, file.ErrorString());
     Settings settings;
     settings.PlayerName =
         drupo::WithoutControlCharacters(file.ReadString(kSection, kPlayer, QString()));
@@ -37,7 +44,8 @@ QString WriteSettings(const QString& path, const Settings& settings) {
     file.WriteInteger(kSection, kColors, settings.Level);
     file.WriteString(kSection, kPlayer, settings.PlayerName);
     if (!file.Save())
-        return QStringLiteral("Unable to write to %1").arg(path);
+        return QCoreApplication::translate("Settings", "Unable to write to %1: %2")
+            .arg(path, file.ErrorString());
     return QString();
 }
 

@@ -4,40 +4,48 @@
 source "$(dirname "$0")/xvfb_fixture.sh"
 source "$(dirname "$0")/shutdown_fixture.sh"
 
-# A folder named DRUPO.REC: the box names it, the folder and what it holds
-# stay, and the settings are still written.
+# A folder named DRUPO.REC: said once at the start and again when it cannot
+# be written, the folder and what it holds stay, and the settings are still
+# written.
 lay_old_files
 rm "$RECORDS"
 mkdir "$RECORDS"
 echo keep > "$RECORDS/inside"
 exit_and_close_boxes
 ended_normally "records folder"
-names_records_and_reason "records folder"
+names_records_and_reason "records folder" 1
+error_texts | head -n1 | grep -q "/DRUPO.REC could not be read: it is not a regular file" ||
+  fail "records folder: the notice of the start said: $(error_texts | head -n1)"
 [ "$(cat "$RECORDS/inside")" = keep ] || fail "records folder: the folder was touched"
 settings_rewritten "records folder"
 no_leftovers "$PROGRAM_DIR" "records folder"
 
-# A folder named DRUPO.INI: read as no settings, reported when written.
+# A folder named DRUPO.INI: read as no settings, which the start says, and
+# reported when written, with the reason each time.
 lay_old_files
 rm "$SETTINGS"
 mkdir "$SETTINGS"
 exit_and_close_boxes
 ended_normally "settings folder"
-[ "$BOXES" = 1 ] || fail "settings folder: $BOXES error boxes, texts: $(error_texts)"
-[ "$(error_texts)" = "Unable to write to $SETTINGS" ] || fail "settings folder: the box said: $(error_texts)"
+[ "$BOXES" = 2 ] || fail "settings folder: $BOXES error boxes, texts: $(error_texts)"
+[ "$(error_texts)" = "Unable to read $SETTINGS: not a regular file. The game starts with the default settings.
+Unable to write to $SETTINGS: not a regular file" ] || fail "settings folder: the boxes said: $(error_texts)"
 [ -d "$SETTINGS" ] || fail "settings folder: the folder was replaced"
 records_rewritten "settings folder"
 
-# Both files blocked: two boxes, the records' first, and then the game ends.
+# Both files blocked: the start says so of each, settings first; at the end
+# two boxes, the records' first, and then the game ends.
 lay_old_files
 rm "$RECORDS" "$SETTINGS"
 mkdir "$RECORDS" "$SETTINGS"
 exit_and_close_boxes
 ended_normally "both folders"
-[ "$BOXES" = 2 ] || fail "both folders: $BOXES error boxes, texts: $(error_texts)"
-[ "$(error_texts | sed -n 2p)" = "Unable to write to $SETTINGS" ] ||
+[ "$BOXES" = 4 ] || fail "both folders: $BOXES error boxes, texts: $(error_texts)"
+error_texts | sed -n 1p | grep -q "^Unable to read $SETTINGS: " &&
+  error_texts | sed -n 2p | grep -q "/DRUPO.REC could not be read" &&
+  error_texts | sed -n 3p | grep -q "/DRUPO.REC: ." &&
+  [ "$(error_texts | sed -n 4p)" = "Unable to write to $SETTINGS: not a regular file" ] ||
   fail "both folders: the boxes said: $(error_texts)"
-error_texts | head -n1 | grep -q "/DRUPO.REC: ." || fail "both folders: the boxes said: $(error_texts)"
 
 # A records write cut short after 2048 of its 2340 bytes (a file size limit,
 # its signal ignored so that the write fails instead): the old file stays

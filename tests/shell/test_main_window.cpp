@@ -68,8 +68,9 @@ private slots:
     void scoreShowsTheLocaleSeparator();
     void shutdownWritesSettingsAndRecords();
     void unwritableSettingsAreReportedAndRecordsStillWritten();
+    void unwritableSettingsAreReportedAndRecordsStillWritten_data();
     void unwritableRecordsAreReportedAndSettingsStillWritten();
-    void unreadableRecordsAreKeptAsideAtShutdown();
+    void unreadableRecordsAreKeptAsideWithOneNotice();
     void namedEntryAndResetAreWrittenAtOnce();
     void failedWriteOnChangeIsReportedAndTheGameGoesOn();
     void helpButtonShowsTheRules();
@@ -320,18 +321,50 @@ void TestMainWindow::shutdownWritesSettingsAndRecords() {
 }
 
 void TestMainWindow::unwritableSettingsAreReportedAndRecordsStillWritten() {
-    CreateForm();
-    // A folder where the settings file must go stops even root.
-    QVERIFY(QDir().mkpath(drupo::SettingsFilePath()));
-    QString shown;
-    OnNextModal([&](QWidget* modal) {
+    QFETCH(bool, folderAtFileFromTheStart);
+    QFETCH(QString, reason);
+    const QString path = drupo::SettingsFilePath();
+    QStringList shown;
+    const auto note = [&](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal))
-            shown = box->windowTitle() + "|" + box->text();
+            shown << box->windowTitle() + "|" + box->text();
         modal->close();
-    });
+    };
+    if (folderAtFileFromTheStart) {
+        // A folder where the settings file must go stops even root.
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        const QString folder = QFileInfo(path).path();
+        QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly)); // a file where its folder must go
+    }
+    OnNextModal(note);
+    CreateForm();
+    QCoreApplication::processEvents(); // the start-up notices, if any, have been shown
+    if (folderAtFileFromTheStart) {
+        // Said once at the start, with the reason; the game starts on the defaults.
+        QTRY_COMPARE(shown.size(), 1);
+        QCOMPARE(shown.takeFirst(), "Drupo|Unable to read " + path + ": " + reason +
+                                        ". The game starts with the default settings.");
+        OnNextModal(note);
+    }
+    QCOMPARE(shown.size(), 0);
     form_->FormDestroy();
-    QCOMPARE(shown, "Drupo|Unable to write to " + drupo::SettingsFilePath());
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().startsWith("Drupo|Unable to write to " + path + ": " + reason),
+             qPrintable(shown.first()));
+    QVERIFY(shown.first().size() >
+            QStringLiteral("Drupo|Unable to write to : ").size() + path.size());
     QVERIFY(QFile::exists(QStringLiteral("DRUPO.REC")));
+}
+
+void TestMainWindow::unwritableSettingsAreReportedAndRecordsStillWritten_data() {
+    QTest::addColumn<bool>("folderAtFileFromTheStart");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder at the file") << true << QStringLiteral("not a regular file");
+    // The system's own words, whatever they are.
+    QTest::newRow("a file at the folder") << false << QString();
 }
 
 void TestMainWindow::unwritableRecordsAreReportedAndSettingsStillWritten() {
@@ -349,23 +382,36 @@ void TestMainWindow::unwritableRecordsAreReportedAndSettingsStillWritten() {
     QVERIFY(QFile::exists(drupo::SettingsFilePath()));
 }
 
-void TestMainWindow::unreadableRecordsAreKeptAsideAtShutdown() {
+void TestMainWindow::unreadableRecordsAreKeptAsideWithOneNotice() {
     const QByteArray damaged = "                 Ann 98x0 3  3.62215000000000E+0004\r\n";
-    {
-        QFile records(QStringLiteral("DRUPO.REC"));
-        QVERIFY(records.open(QIODevice::WriteOnly));
-        QCOMPARE(records.write(damaged), damaged.size());
+    const QByteArray earlier = "an earlier unreadable file";
+    for (const auto& [name, bytes] :
+         {std::pair{"DRUPO.REC", damaged}, {"DRUPO.REC.bad", earlier}}) {
+        QFile file(QString::fromLatin1(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
     }
+    QStringList shown;
+    OnNextModal([&](QWidget* modal) {
+        shown << qobject_cast<QMessageBox*>(modal)->text();
+        modal->close();
+    });
     CreateForm();
+    QTRY_COMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QDir::current().filePath("DRUPO.REC.bad.1")),
+             qPrintable(shown.first()));
     QVERIFY(form_->BestPlayers().Recs(4, 1) == drupo::TRecEntry{});
     form_->FormDestroy();
+    QCOMPARE(shown.size(), 1);
 
-    QFile kept(QStringLiteral("DRUPO.REC.bad"));
-    QVERIFY(kept.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), damaged);
-    QFile records(QStringLiteral("DRUPO.REC"));
-    QVERIFY(records.open(QIODevice::ReadOnly));
-    QCOMPARE(records.readAll(), drupo::FormatRecords(drupo::BestPlayers{}));
+    const auto bytesOf = [](const char* name) {
+        QFile file(QString::fromLatin1(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QCOMPARE(bytesOf("DRUPO.REC.bad"), earlier);
+    QCOMPARE(bytesOf("DRUPO.REC.bad.1"), damaged);
+    QCOMPARE(bytesOf("DRUPO.REC"), drupo::FormatRecords(drupo::BestPlayers{}));
+    QFile::remove(QStringLiteral("DRUPO.REC.bad.1"));
 }
 
 // The records file as the game would write the tables now.
