@@ -47,6 +47,35 @@ error_texts | sed -n 1p | grep -q "^Unable to read $SETTINGS: " &&
   [ "$(error_texts | sed -n 4p)" = "Unable to write to $SETTINGS: not a regular file" ] ||
   fail "both folders: the boxes said: $(error_texts)"
 
+# FIFOs as both files: the start goes on (a FIFO is never opened), says so of
+# each, and at the end neither is written over.
+lay_old_files
+rm "$RECORDS" "$SETTINGS"
+mkfifo "$RECORDS" "$SETTINGS"
+exit_and_close_boxes
+ended_normally "FIFOs"
+[ "$BOXES" = 4 ] || fail "FIFOs: $BOXES error boxes, texts: $(error_texts)"
+[ -p "$RECORDS" ] && [ -p "$SETTINGS" ] || fail "FIFOs: a FIFO was replaced"
+rm "$RECORDS" "$SETTINGS"
+
+# A link to a synced folder whose file holds a malformed number: the file the
+# link points to is kept aside, the link stays and leads to the new tables,
+# and the player is told where the old file went.
+lay_old_files
+mkdir -p "$WORK/synced"
+sed '1s/\$3D4/98x0/' "$WORK/old.rec" > "$WORK/synced/records.txt"
+cp "$WORK/synced/records.txt" "$WORK/bad.rec"
+rm "$RECORDS"
+ln -s "$WORK/synced/records.txt" "$RECORDS"
+exit_and_close_boxes
+ended_normally "link to a bad file"
+[ "$BOXES" = 1 ] || fail "link to a bad file: $BOXES error boxes, texts: $(error_texts)"
+error_texts | grep -qF "$WORK/synced/records.txt.bad" || fail "link to a bad file: the notice said: $(error_texts)"
+[ -L "$RECORDS" ] || fail "link to a bad file: the link was replaced"
+cmp -s "$WORK/synced/records.txt.bad" "$WORK/bad.rec" || fail "link to a bad file: the bad file was not kept"
+[ "$(grep -c $'\r$' "$RECORDS")" = 45 ] || fail "link to a bad file: no new tables behind the link"
+rm -rf "$RECORDS" "$WORK/synced"
+
 # A records write cut short after 2048 of its 2340 bytes (a file size limit,
 # its signal ignored so that the write fails instead): the old file stays
 # whole, and the settings, far smaller, are written.
@@ -94,4 +123,4 @@ listing > "$WORK/after.ls"
 diff "$WORK/before.ls" "$WORK/after.ls" > /dev/null ||
   fail "killed: the folders changed: $(diff "$WORK/before.ls" "$WORK/after.ls")"
 
-echo "5 passed, 0 failed"
+echo "7 passed, 0 failed"
