@@ -1,3 +1,4 @@
+// The command line, read before the application object exists.
 #include "command_line.h"
 
 #include <QCommandLineParser>

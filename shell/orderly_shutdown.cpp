@@ -1,3 +1,4 @@
+// The game ended or saved at the request of the system, the session or the window manager.
 #include "orderly_shutdown.h"
 
 #include "termination_signals.h"

@@ -1,3 +1,4 @@
+// One game per records file: the lock, the socket, and the cleanup of a save cut short.
 #include "single_instance.h"
 
 #include <QApplication>

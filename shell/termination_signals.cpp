@@ -1,3 +1,4 @@
+// Termination signals delivered through a socket pair to the event loop.
 #include "termination_signals.h"
 
 #include <QSocketNotifier>

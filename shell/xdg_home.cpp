@@ -1,3 +1,4 @@
+// The player's XDG base folders.
 #include "xdg_home.h"
 
 #include <QDir>
