@@ -34,9 +34,6 @@ public:
     // waits for the lock instead of being told that a game runs.
     void StopListening();
 
-    const QString& LockPath() const { return lockPath_; }
-    const QString& ServerName() const { return serverName_; }
-
 signals:
     void bringToFrontRequested();
 
