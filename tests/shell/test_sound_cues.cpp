@@ -16,6 +16,11 @@
 //
 // The case without an audio device runs this program again with PULSE_SERVER
 // pointing at no server, where Qt reports no default audio output.
+#include "application.h"
+#include "data_location.h"
+#include "game_folder.h"
+#include "main_window.h"
+#include "scripted_board.h"
 #include "sound_cues.h"
 #include "sound_fixture.h"
 #include "wav_file.h"
@@ -27,9 +32,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <numeric>
 
 using drupo::Cue;
@@ -103,6 +112,28 @@ bool HeardThenSilent(const std::vector<float>& samples, double hz, int windows) 
            std::all_of(rms.end() - windows, rms.end(), [](double v) { return v < kSilence; });
 }
 
+// Draws colour 1 for every cell; the tests deal their own boards.
+class FirstColour final : public drupo::RandomSource {
+public:
+    int Next(int) override { return 0; }
+};
+
+// What the sound server knows of this process's playback streams: the
+// properties of each, as `pactl list sink-inputs` prints them.
+QStringList OwnSinkInputs() {
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    if (!pactl.waitForFinished(30000))
+        return {};
+    const QString pid = QStringLiteral("application.process.id = \"%1\"").arg(getpid());
+    QStringList own;
+    for (const QString& block : QString::fromUtf8(pactl.readAllStandardOutput())
+                                    .split(QStringLiteral("Sink Input #"), Qt::SkipEmptyParts))
+        if (block.contains(pid))
+            own.append(block);
+    return own;
+}
+
 } // namespace
 
 class TestSoundCues : public QObject {
@@ -122,6 +153,8 @@ private slots:
     void unplayableFileBeeps_data();
     void unplayableFileBeeps();
     void withoutAudioDeviceStaysSilent();
+    void everyCueOfAGameIsHeardAtItsClick();
+    void streamCarriesTheGameName();
 
 private:
     PulseServer pulse_;
@@ -352,6 +385,114 @@ void TestSoundCues::withoutAudioDeviceStaysSilent() {
              output.constData());
 }
 
+// A game played through the main window, one click a second: ten moves with
+// a failed click among them, then Back. The recording must hold each cue, in
+// its own pitch, between its click and the next.
+void TestSoundCues::everyCueOfAGameIsHeardAtItsClick() {
+    if (!pulseProblem_.isEmpty())
+        QSKIP(qPrintable(pulseProblem_));
+    QTemporaryDir dir;
+    TileImages tiles;
+    const QString error = PrepareGameFolder(dir, tiles);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(WriteCueFiles(dir.path()));
+    SoundCues cues; // in the working directory, as the game's own
+    QSignalSpy beeps(&cues, &SoundCues::beeped);
+    FirstColour random;
+    TForm1 form(tiles, cues, random);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(form.Gallery); // the other windows follow the first frame
+    // Vertical pairs of alternating colours, and one lone tile on the first.
+    form.Game().DealBoard(ScriptedBoard({"3", "121212121212121212", "121212121212121212"}));
+
+    const auto clickAt = [&](QPoint windowPoint) {
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, windowPoint);
+    };
+    const auto clickCell = [&](int column, int row) {
+        const QPoint client(56 + 32 * (column - 1) + 16, 80 + 32 * (row - 1) + 16);
+        clickAt(form.centralWidget()->mapTo(&form, client));
+    };
+    // Each pair taken from the right leaves the others where they are.
+    int column = drupo::kColumns;
+    const auto move = [&] { clickCell(column--, drupo::kRows); };
+    const auto fail = [&] { clickCell(1, drupo::kRows - 2); };
+    const auto back = [&] {
+        clickAt(form.SpeedButton5->mapTo(&form, form.SpeedButton5->rect().center()));
+    };
+    struct Step {
+        std::function<void()> click;
+        Cue cue;
+    };
+    const std::vector<Step> steps{{move, Cue::Move}, {move, Cue::Move},    {move, Cue::Move},
+                                  {move, Cue::Move}, {fail, Cue::Failure}, {move, Cue::Move},
+                                  {move, Cue::Move}, {move, Cue::Move},    {move, Cue::Move},
+                                  {move, Cue::Move}, {move, Cue::Move},    {back, Cue::Back}};
+
+    MonitorRecorder recorder;
+    QVERIFY2(recorder.Start(), "parec records nothing");
+    // The recording is the clock: each click comes once a second more is recorded.
+    std::vector<std::size_t> clicks;
+    for (const Step& step : steps) {
+        const std::size_t at = clicks.empty() ? 0 : clicks.back() + kRecordRate;
+        QVERIFY(recorder.WaitFor([&](const std::vector<float>& s) { return s.size() >= at; }));
+        clicks.push_back(recorder.Samples().size());
+        step.click();
+    }
+    const std::size_t end = clicks.back() + kRecordRate;
+    QVERIFY(recorder.WaitFor([&](const std::vector<float>& s) { return s.size() >= end; }));
+    clicks.push_back(end);
+    QCOMPARE(beeps.count(), 0);
+    QCOMPARE(column, drupo::kColumns - 10);
+
+    const std::vector<float>& samples = recorder.Samples();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const std::vector<float> slot(samples.begin() + clicks[i], samples.begin() + clicks[i + 1]);
+        const auto tone = std::find_if(kCueTones.begin(), kCueTones.end(),
+                                       [&](const CueTone& t) { return t.cue == steps[i].cue; });
+        const QString what =
+            QStringLiteral("cue %1 (%2)").arg(i + 1).arg(SoundCues::FileName(steps[i].cue));
+        const std::vector<double> own = ToneByWindow(slot, tone->hz);
+        QVERIFY2(FirstAbove(own, kHeard) >= 0, qPrintable(what + " was not heard"));
+        // Whole, once, and within its second.
+        const double seconds = ToneSeconds(own, 0.5);
+        QVERIFY2(seconds > 0.2 && seconds < 0.4,
+                 qPrintable(what + QStringLiteral(" sounded for %1 s").arg(seconds)));
+        for (const CueTone& other : kCueTones) {
+            if (other.cue == steps[i].cue)
+                continue;
+            const std::vector<double> foreign = ToneByWindow(slot, other.hz);
+            QVERIFY2(*std::max_element(foreign.begin(), foreign.end()) < 0.05,
+                     qPrintable(what + " sounded like " + SoundCues::FileName(other.cue)));
+        }
+    }
+}
+
+// The sound server lists the game's stream under the game's name and icon.
+void TestSoundCues::streamCarriesTheGameName() {
+    if (!pulseProblem_.isEmpty())
+        QSKIP(qPrintable(pulseProblem_));
+    QTemporaryDir dir;
+    QVERIFY(WriteCueFiles(dir.path()));
+    MonitorRecorder recorder;
+    QVERIFY2(recorder.Start(), "parec records nothing");
+    SoundCues cues(dir.path());
+    cues.Play(Cue::Move);
+    QVERIFY2(recorder.WaitFor([](const std::vector<float>& s) {
+        return FirstAbove(ToneByWindow(s, 440), kHeard) >= 0;
+    }),
+             "the cue was not heard");
+    const QStringList streams = OwnSinkInputs();
+    QVERIFY2(!streams.isEmpty(), "the server lists no stream of this process");
+    for (const QString& stream : streams) {
+        QVERIFY2(stream.contains(QStringLiteral("application.name = \"Drupo\"")),
+                 qPrintable(stream));
+        QVERIFY2(stream.contains(QStringLiteral("application.icon_name = \"%1\"")
+                                     .arg(QLatin1String(drupo::kApplicationId))),
+                 qPrintable(stream));
+    }
+}
+
 class TestSoundCuesWithoutDevice : public QObject {
     Q_OBJECT
 
@@ -392,7 +533,8 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     qputenv("HOME", QFile::encodeName(runtime.filePath(QStringLiteral("home"))));
     qunsetenv("PULSE_SERVER");
-    QApplication app(argc, argv);
+    // The game's own application object, which names the game.
+    DrupoApplication app(argc, argv);
     TestSoundCues test;
     return QTest::qExec(&test, argc, argv);
 }
