@@ -26,6 +26,7 @@
 #include "wav_file.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QDir>
 #include <QMediaDevices>
 #include <QProcess>
