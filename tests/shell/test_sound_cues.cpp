@@ -19,6 +19,7 @@
 #include "application.h"
 #include "data_location.h"
 #include "game_folder.h"
+#include "lazy_sound_cues.h"
 #include "main_window.h"
 #include "scripted_board.h"
 #include "sound_cues.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QMediaDevices>
 #include <QProcess>
 #include <QSignalSpy>
@@ -154,6 +156,8 @@ private slots:
     void unplayableFileBeeps_data();
     void unplayableFileBeeps();
     void withoutAudioDeviceStaysSilent();
+    void moduleThatCannotLoadIsNamedWithTheReason_data();
+    void moduleThatCannotLoadIsNamedWithTheReason();
     void everyCueOfAGameIsHeardAtItsClick();
     void streamCarriesTheGameName();
 
@@ -492,6 +496,38 @@ void TestSoundCues::streamCarriesTheGameName() {
                                      .arg(QLatin1String(drupo::kApplicationId))),
                  qPrintable(stream));
     }
+}
+
+void TestSoundCues::moduleThatCannotLoadIsNamedWithTheReason_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("missing") << QByteArray() << QStringLiteral("No such file");
+    QTest::newRow("not a library") << QByteArray(4096, 'x') << QStringLiteral("invalid ELF header");
+    QTest::newRow("a library, not the module")
+        << QByteArray("libz") << QStringLiteral("DrupoCreateSoundCues");
+}
+
+void TestSoundCues::moduleThatCannotLoadIsNamedWithTheReason() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("drupo_sound.so"));
+    // A plain C library that Qt itself loads.
+    if (contents == "libz")
+        QVERIFY(QFile::copy(
+            QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libz.so.1"), path));
+    else if (!contents.isEmpty())
+        QVERIFY(WriteFile(path, contents));
+    // The file named is the one looked for, not another name tried on the way.
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("^(?!.*libdrupo_sound).*"
+                                                        "cannot load the sound module ") +
+                                         QRegularExpression::escape(path) + QStringLiteral(".*") +
+                                         QRegularExpression::escape(reason)));
+    LazySoundCues cues(path);
+    cues.Play(Cue::Move);
 }
 
 class TestSoundCuesWithoutDevice : public QObject {
