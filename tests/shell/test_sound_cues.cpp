@@ -37,6 +37,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -350,25 +351,68 @@ void TestSoundCues::secondCueCutsOffTheFirst() {
              "the recording is not silent after the second cue");
 }
 
+// How a cue's file is put in place: the bytes written, or a file of another kind.
+enum class Kind { Missing, Bytes, Fifo, Folder, LinkToDevice };
+
 void TestSoundCues::unplayableFileBeeps_data() {
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("beeps");
+    QTest::addColumn<QString>("why");
 
-    QTest::newRow("missing") << QByteArray() << true;
-    QTest::newRow("not a sound") << QByteArray("plain text, not RIFF") << true;
-    QTest::newRow("playable") << ToneWav(8000, 1, 8, {{440, 0.5, 0.05}}) << false;
+    const QByteArray playable = ToneWav(8000, 1, 8, {{440, 0.5, 0.05}});
+    // A sound file grown past what any cue needs: a valid header, then samples.
+    QByteArray huge = playable;
+    huge.append(kMaxWavFileBytes, '\x80');
+    QTest::newRow("missing") << int(Kind::Missing) << QByteArray() << true << QString();
+    QTest::newRow("not a sound") << int(Kind::Bytes) << QByteArray("plain text, not RIFF") << true
+                                 << QStringLiteral("not a WAV file");
+    QTest::newRow("too large") << int(Kind::Bytes) << huge << true
+                               << QStringLiteral("larger than 4 MB");
+    QTest::newRow("FIFO") << int(Kind::Fifo) << QByteArray() << true
+                          << QStringLiteral("not a regular file");
+    QTest::newRow("folder") << int(Kind::Folder) << QByteArray() << true
+                            << QStringLiteral("not a regular file");
+    QTest::newRow("link to a device")
+        << int(Kind::LinkToDevice) << QByteArray() << true << QStringLiteral("not a regular file");
+    QTest::newRow("playable") << int(Kind::Bytes) << playable << false << QString();
 }
 
+// Without blocking on a special file: a FIFO with no writer would hold the
+// game at its first cue.
 void TestSoundCues::unplayableFileBeeps() {
+    QFETCH(int, kind);
     QFETCH(QByteArray, file);
     QFETCH(bool, beeps);
+    QFETCH(QString, why);
 
     QTemporaryDir dir;
-    if (!file.isEmpty())
-        QVERIFY(WriteFile(dir.filePath(QStringLiteral("back.wav")), file));
+    const QString path = dir.filePath(QStringLiteral("back.wav"));
+    switch (Kind(kind)) {
+    case Kind::Missing:
+        break;
+    case Kind::Bytes:
+        QVERIFY(WriteFile(path, file));
+        break;
+    case Kind::Fifo:
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
+    case Kind::Folder:
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("back.wav")));
+        break;
+    case Kind::LinkToDevice:
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        break;
+    }
+    // One line naming the file and why, however often the cue is played.
+    const QRegularExpression anyWarning(QStringLiteral("back\\.wav"));
+    if (!why.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(path) +
+                                                              QStringLiteral(": ") + why));
     SoundCues cues(dir.path());
     QSignalSpy spy(&cues, &SoundCues::beeped);
     cues.Play(Cue::Back);
+    QTest::failOnWarning(anyWarning);
     cues.Play(Cue::Back);
     QCOMPARE(spy.count(), beeps ? 2 : 0);
 }
