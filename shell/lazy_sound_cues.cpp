@@ -15,9 +15,7 @@ namespace {
 using CreateSoundCues = CueSink* (*)();
 }
 
-LazySoundCues::LazySoundCues(QObject* parent)
-    : LazySoundCues(drupo::ProgramDataLocation().moduleFolder + QStringLiteral("/drupo_sound.so"),
-                    parent) {}
+LazySoundCues::LazySoundCues(QObject* parent) : QObject(parent) {}
 
 LazySoundCues::LazySoundCues(const QString& modulePath, QObject* parent)
     : QObject(parent), modulePath_(modulePath) {}
@@ -28,6 +26,9 @@ void LazySoundCues::Load() {
     if (loaded_)
         return;
     loaded_ = true;
+    // Found only now, so that start-up looks for nothing more.
+    if (modulePath_.isEmpty())
+        modulePath_ = drupo::ProgramDataLocation().moduleFolder + QStringLiteral("/drupo_sound.so");
     // Never unloaded: the cues live until the program ends.
     QLibrary module(modulePath_);
     QString problem;

@@ -24,7 +24,7 @@ public:
     void Play(drupo::Cue cue) override;
 
 private:
-    QString modulePath_;
+    QString modulePath_; // empty until Load() for the module beside the program
     std::unique_ptr<CueSink> cues_;
     bool loaded_ = false;
 };
