@@ -502,7 +502,13 @@ void TestSoundCues::everyCueOfAGameIsHeardAtItsClick() {
         const QString what =
             QStringLiteral("cue %1 (%2)").arg(i + 1).arg(SoundCues::FileName(steps[i].cue));
         const std::vector<double> own = ToneByWindow(slot, tone->hz);
-        QVERIFY2(FirstAbove(own, kHeard) >= 0, qPrintable(what + " was not heard"));
+        const int onset = FirstAbove(own, kHeard);
+        QVERIFY2(onset >= 0, qPrintable(what + " was not heard"));
+        // At its click: the sound server's latency is a small part of this.
+        QVERIFY2(
+            onset * kWindowSeconds < 0.5,
+            qPrintable(what +
+                       QStringLiteral(" began %1 s after its click").arg(onset * kWindowSeconds)));
         // Whole, once, and within its second.
         const double seconds = ToneSeconds(own, 0.5);
         QVERIFY2(seconds > 0.2 && seconds < 0.4,
