@@ -1,5 +1,6 @@
-// Tests of the WAV reader and of the sound cues, heard through a real sound
-// server.
+// Tests of the WAV reader, of loading the sound module, and of the sound cues
+// heard through a real sound server, alone and over a game played through the
+// main window.
 //
 // How the sound tests get a sound server: main() points XDG_RUNTIME_DIR and
 // HOME at a fresh temporary directory before the QApplication exists, then
