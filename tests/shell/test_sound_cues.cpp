@@ -155,6 +155,7 @@ private slots:
 
     void eachCuePlaysItsFile();
     void secondCueCutsOffTheFirst();
+    void cuesInQuickSuccessionLeaveTheLastWhole();
     void unplayableFileBeeps_data();
     void unplayableFileBeeps();
     void withoutAudioDeviceStaysSilent();
@@ -350,6 +351,33 @@ void TestSoundCues::secondCueCutsOffTheFirst() {
     QVERIFY(int(rms.size()) - bEnd - 2 >= 20);
     QVERIFY2(std::all_of(rms.begin() + bEnd + 2, rms.end(), [](double v) { return v < kSilence; }),
              "the recording is not silent after the second cue");
+}
+
+// Thirty cues as fast as a player can click, each cutting off the one
+// before, leave the output as good as new: the next cue is heard whole.
+void TestSoundCues::cuesInQuickSuccessionLeaveTheLastWhole() {
+    if (!pulseProblem_.isEmpty())
+        QSKIP(qPrintable(pulseProblem_));
+    QTemporaryDir dir;
+    QVERIFY(WriteCueFiles(dir.path()));
+    MonitorRecorder recorder;
+    QVERIFY2(recorder.Start(), "parec records nothing");
+    SoundCues cues(dir.path());
+    for (int i = 0; i < 30; ++i) {
+        cues.Play(Cue::Move);
+        QTest::qWait(60);
+    }
+    QVERIFY2(
+        recorder.WaitFor([](const std::vector<float>& s) { return HeardThenSilent(s, 440, 6); }),
+        "the quick cues were not heard");
+
+    recorder.Mark();
+    cues.Play(Cue::Move);
+    QVERIFY2(
+        recorder.WaitFor([](const std::vector<float>& s) { return HeardThenSilent(s, 440, 6); }),
+        "the cue after them was not heard");
+    const double seconds = ToneSeconds(ToneByWindow(recorder.Samples(), 440), 0.5);
+    QVERIFY2(seconds > 0.2 && seconds < 0.4, qPrintable(QString::number(seconds)));
 }
 
 // How a cue's file is put in place: the bytes written, or a file of another kind.
