@@ -1,9 +1,10 @@
 #include "main_window.h"
 
 #include "application.h"
-#include "data_location.h"
 #include "board_accessible.h"
+#include "data_location.h"
 #include "gallery.h"
+#include "group_box_style.h"
 #include "keyboard_commands.h"
 #include "message_window.h"
 #include "number_text.h"
@@ -172,6 +173,7 @@ void TForm1::CreateSidePanel() {
 
     RadioGroup1 = new QGroupBox(QStringLiteral("Level"), Panel3);
     RadioGroup1->setGeometry(6, 112, 89, 105);
+    RadioGroup1->setStyle(new GroupBoxStyle(RadioGroup1));
     levelButtons_ = new QButtonGroup(this);
     const char* items[] = {"4 colors", "5 colors", "6 colors"};
     for (int i = 0; i < 3; ++i) {
