@@ -1,8 +1,8 @@
 #include "main_window.h"
 
 #include "application.h"
-#include "board_accessible.h"
 #include "data_location.h"
+#include "board_accessible.h"
 #include "gallery.h"
 #include "group_box_style.h"
 #include "keyboard_commands.h"
@@ -173,7 +173,7 @@ void TForm1::CreateSidePanel() {
 
     RadioGroup1 = new QGroupBox(QStringLiteral("Level"), Panel3);
     RadioGroup1->setGeometry(6, 112, 89, 105);
-    RadioGroup1->setStyle(new GroupBoxStyle(RadioGroup1));
+    RadioGroup1->setStyle(new GroupBoxStyle(this));
     levelButtons_ = new QButtonGroup(this);
     const char* items[] = {"4 colors", "5 colors", "6 colors"};
     for (int i = 0; i < 3; ++i) {
