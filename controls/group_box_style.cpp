@@ -1,3 +1,4 @@
+// Fusion's group box frame, drawn without a search of the image plugins.
 #include "group_box_style.h"
 
 #include <QApplication>
