@@ -8,21 +8,34 @@
 
 #include <QIcon>
 
+namespace {
+
+// Looking the icon up reads every icon theme's index, a quarter of the work
+// before the first frame: it waits for that frame, or for an error box.
+void SetWindowIcon() {
+    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(drupo::kApplicationId),
+                                                 QIcon(QStringLiteral("drupo.png"))));
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     DrupoApplication app(argc, argv);
     MakeDataFolderCurrent();
-    app.setWindowIcon(QIcon::fromTheme(QString::fromLatin1(drupo::kApplicationId),
-                                       QIcon(QStringLiteral("drupo.png"))));
     drupo::SeededRandom random(ClockSeed());
     TileImages tiles;
     QString error;
     if (!LoadTileImages(tiles, error)) {
+        SetWindowIcon();
         ShowErrorBox(error);
         return 1;
     }
     LazySoundCues cues;
     TForm1 form(tiles, cues, random);
     QObject::connect(form.Image217, &BoardWidget::firstPainted, &cues, &LazySoundCues::Load,
+                     Qt::QueuedConnection);
+    // The shown window takes the icon up when it comes.
+    QObject::connect(form.Image217, &BoardWidget::firstPainted, &app, &SetWindowIcon,
                      Qt::QueuedConnection);
     form.showMaximized();
     const int status = app.exec();
