@@ -2,6 +2,7 @@
 #include "gallery.h"
 
 #include "clock.h"
+#include "gallery_accessible.h"
 #include "label3d.h"
 #include "number_text.h"
 #include "window_style.h"
@@ -149,6 +150,8 @@ TGallery::TGallery(drupo::BestPlayers& players, std::function<int()> level, QWid
     setTabOrder(BitBtn1, Edit1);
     setTabOrder(Edit1, BitBtn2);
 
+    DescribeGalleryForAccessibility(*this);
+
     // The frame adds to this client size what the window's outer 403 by 437 holds.
     resize(395, 410);
     move(200, 108);
@@ -266,7 +269,8 @@ void TGallery::BitBtn1Click() {
 void TGallery::BitBtn2Click() {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Attention"),
                     QStringLiteral("Reset gallery?"), QMessageBox::Ok | QMessageBox::Cancel, this);
-    box.setDefaultButton(QMessageBox::Ok);
+    // Emptying is never the default: Esc then Enter keeps the table.
+    box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     const bool reset = box.exec() == QMessageBox::Ok;
     if (reset) {

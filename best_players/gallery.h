@@ -37,6 +37,9 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
 
+    // The rank that the last finished game entered, 1..15, or 16 for none.
+    int NewEntryRank() const { return HasNewEntry() ? players_.GalleryPos : drupo::kNoEntry; }
+
     // The label of one cell; rank 1..15.
     QLabel* Cell(int rank, Column column) const { return cells_[rank - 1][column]; }
 

@@ -1,6 +1,7 @@
 // TMensagem: the modal game-over message.
 #include "message_window.h"
 
+#include "accessible_tree.h"
 #include "gradient.h"
 #include "window_style.h"
 
@@ -35,6 +36,7 @@ TMensagem::TMensagem(QWidget* parent) : QDialog(parent) {
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     BitBtn1->setFocus();
+    HideFromAssistiveTechnology(Gradient1);
 }
 
 void TMensagem::keyPressEvent(QKeyEvent* event) {

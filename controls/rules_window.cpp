@@ -1,12 +1,15 @@
 // TFormRules: the modal window with the rules of the game.
 #include "rules_window.h"
 
+#include "accessible_tree.h"
 #include "gradient.h"
 #include "window_style.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 
 namespace {
@@ -56,6 +59,41 @@ const char* const RulesLines[] = {
     "",
 };
 
+// The keys of the main window, a line each.
+const char* const KeyLines[] = {
+    QT_TRANSLATE_NOOP("Keys", "KEYS"),
+    "",
+    QT_TRANSLATE_NOOP("Keys", "Arrows: move the cursor one cell."),
+    QT_TRANSLATE_NOOP("Keys", "Home, End: the cursor to the start or end of its row."),
+    QT_TRANSLATE_NOOP("Keys", "Page Up, Page Down: the cursor to the top or bottom of its column."),
+    QT_TRANSLATE_NOOP("Keys", "Space, Enter: play the tile under the cursor."),
+    QT_TRANSLATE_NOOP("Keys", "Ctrl+Z, Backspace: Back (so does the right mouse button)."),
+    QT_TRANSLATE_NOOP("Keys", "Ctrl+N, F2: New game."),
+    QT_TRANSLATE_NOOP("Keys",
+                      "Ctrl+4, Ctrl+5, Ctrl+6: play with 4, 5 or 6 colors (deals a new game)."),
+    QT_TRANSLATE_NOOP("Keys", "Ctrl+M: Mute on or off."),
+    QT_TRANSLATE_NOOP("Keys", "F1: the rules; F1 again: these keys."),
+    QT_TRANSLATE_NOOP("Keys", "Ctrl+G: the gallery of best players."),
+    QT_TRANSLATE_NOOP("Keys", "Ctrl+Q: Exit."),
+    "",
+    QT_TRANSLATE_NOOP("Keys", "In the gallery, Esc asks to reset the table."),
+};
+
+QPlainTextEdit* Memo(QWidget* parent, const QString& text) {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setGeometry(53, 32, 265, 153);
+    QPalette memoPalette = memo->palette();
+    memoPalette.setColor(QPalette::Base, ColorFromTColor(16773874));
+    memo->setPalette(memoPalette);
+    memo->setFont(SansSerif(11, true));
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setTabChangesFocus(true);
+    memo->setPlainText(text);
+    return memo;
+}
+
 } // namespace
 
 TFormRules::TFormRules(QWidget* parent) : QDialog(parent) {
@@ -76,28 +114,47 @@ TFormRules::TFormRules(QWidget* parent) : QDialog(parent) {
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setGeometry(53, 32, 265, 153);
-    QPalette memoPalette = Memo1->palette();
-    memoPalette.setColor(QPalette::Base, ColorFromTColor(16773874));
-    Memo1->setPalette(memoPalette);
-    Memo1->setFont(SansSerif(11, true));
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setTabChangesFocus(true);
     QString text;
     for (const char* line : RulesLines)
         text += QLatin1String(line) + QLatin1Char('\n');
-    Memo1->setPlainText(text);
+    Memo1 = Memo(this, text);
+
+    QString keys;
+    for (const char* line : KeyLines)
+        keys += (*line ? QCoreApplication::translate("Keys", line) : QString()) + QLatin1Char('\n');
+    KeysMemo = Memo(this, keys);
+    KeysMemo->setReadOnly(true);
+    KeysMemo->hide();
 
     setTabOrder(BitBtn1, Memo1);
+    setTabOrder(Memo1, KeysMemo);
     BitBtn1->setFocus();
+
+    HideFromAssistiveTechnology(Gradient1);
+    const QString keysHint = tr("F1 shows the keys of the game.");
+    setAccessibleDescription(keysHint);
+    Memo1->setAccessibleName(tr("Rules"));
+    Memo1->verticalScrollBar()->setAccessibleName(tr("Scroll the rules"));
+    Memo1->setAccessibleDescription(keysHint);
+    KeysMemo->setAccessibleName(tr("Keys"));
+    KeysMemo->verticalScrollBar()->setAccessibleName(tr("Scroll the keys"));
+    KeysMemo->setAccessibleDescription(tr("F1 shows the rules again."));
+}
+
+void TFormRules::ToggleKeys() {
+    const bool keys = !KeysMemo->isVisible();
+    const bool focusInMemo = Memo1->hasFocus() || KeysMemo->hasFocus();
+    KeysMemo->setVisible(keys);
+    Memo1->setVisible(!keys);
+    // The page shown takes the focus, so that a screen reader reads it.
+    if (keys || focusInMemo)
+        (keys ? KeysMemo : Memo1)->setFocus(Qt::OtherFocusReason);
 }
 
 int TFormRules::ShowRules() {
     setWindowTitle(QStringLiteral("Drupo rules"));
     Memo1->setVisible(true);
+    KeysMemo->setVisible(false);
     return exec();
 }
 
@@ -105,5 +162,9 @@ void TFormRules::keyPressEvent(QKeyEvent* event) {
     // There is no cancel button, so Escape does nothing; the close box still closes.
     if (event->matches(QKeySequence::Cancel))
         return;
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        ToggleKeys();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }

@@ -15,10 +15,14 @@ public:
     // Sets the caption, makes the memo visible and shows the window modally; what the player
     // typed into the memo stays from one showing to the next.
     int ShowRules();
+    // F1 turns between the rules and the list of the game's keys.
+    void ToggleKeys();
 
     TGradient* Gradient1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
+    // The keys, in the rules' place while shown.
+    QPlainTextEdit* KeysMemo = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

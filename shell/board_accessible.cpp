@@ -1,12 +1,18 @@
 #include "board_accessible.h"
 
+#include "accessible_tree.h"
 #include "board_keyboard.h"
 #include "main_window.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QToolButton>
+
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -23,7 +29,7 @@ public:
         const auto* keyboard = widget()->findChild<BoardKeyboard*>();
         switch (t) {
         case QAccessible::Name:
-            return keyboard ? keyboard->CellReport() : QStringLiteral("Board");
+            return keyboard ? keyboard->AccessibleName() : QStringLiteral("Board");
         case QAccessible::Description:
             return QStringLiteral("Board of %1 columns by %2 rows")
                 .arg(drupo::kColumns)
@@ -38,12 +44,34 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 };
 
-// A display: its caption and the number it shows. Its label tells of a new
-// number as any label does.
-class DisplayAccessible final : public QAccessibleWidget {
+// A display: its caption and the number it shows, also as a value. Its label
+// tells of a new number as any label does.
+class DisplayAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit DisplayAccessible(QLabel* display)
         : QAccessibleWidget(display, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The number without its group separators, in whichever digits the locale writes.
+    QVariant currentValue() const override {
+        const QString shown = static_cast<const QLabel*>(widget())->text();
+        qint64 value = 0;
+        for (QChar c : shown)
+            if (c.isDigit())
+                value = value * 10 + c.digitValue();
+        const bool negative =
+            shown.startsWith(QLocale().negativeSign()) || shown.startsWith(QLatin1Char('-'));
+        return negative ? -value : value;
+    }
+    void setCurrentValue(const QVariant&) override {} // shown, never set
+    QVariant maximumValue() const override { return std::numeric_limits<std::int32_t>::max(); }
+    QVariant minimumValue() const override { return std::numeric_limits<std::int32_t>::min(); }
+    QVariant minimumStepSize() const override { return 1; }
 
     QString text(QAccessible::Text t) const override {
         const auto* display = static_cast<const QLabel*>(widget());
@@ -85,5 +113,11 @@ void NameForAccessibility(TForm1& form) {
         if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(display))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
-    form.Image218->setAccessibleName(QStringLiteral("Palm islands"));
+    // The strip only decorates; the toolbar and the side panel group controls.
+    HideFromAssistiveTechnology(form.Panel2);
+    SetAccessibleRole(form.Panel1, QAccessible::ToolBar);
+    form.Panel1->setAccessibleName(QCoreApplication::translate("MainWindow", "Toolbar"));
+    SetAccessibleRole(form.Panel3, QAccessible::Pane);
+    form.Panel3->setAccessibleName(
+        QCoreApplication::translate("MainWindow", "Game status and settings"));
 }

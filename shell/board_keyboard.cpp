@@ -97,13 +97,23 @@ QString BoardKeyboard::CellReport() const {
                        .arg(drupo::GroupSize(game_.Current(), cell.column, cell.row));
 }
 
+QString BoardKeyboard::AccessibleName() const {
+    return outcome_.isEmpty() ? CellReport() : outcome_ + QLatin1Char(' ') + CellReport();
+}
+
 void BoardKeyboard::AnnounceCell() {
-    const QString report = CellReport();
-    if (report == announced_)
+    const QString name = AccessibleName();
+    if (name == announced_)
         return;
-    announced_ = report;
+    announced_ = name;
     QAccessibleEvent event(board_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+void BoardKeyboard::Announce(const QString& outcome) {
+    outcome_ = outcome;
+    announced_.clear();
+    AnnounceCell();
 }
 
 bool BoardKeyboard::eventFilter(QObject* watched, QEvent* event) {
@@ -130,6 +140,7 @@ bool BoardKeyboard::KeyPressed(const QKeyEvent& key) {
     if (const auto move = CursorMove(key.key())) {
         const QRect was = frame_->CellRect();
         cursor_.Go(*move);
+        outcome_.clear(); // the news is old once the player looks elsewhere
         ShowFrame();
         frame_->update(was);
         AnnounceCell();

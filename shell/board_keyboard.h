@@ -26,9 +26,15 @@ public:
     // What the cell under the cursor holds, in words: "column 3, row 7, blue,
     // group of 5", or "column 3, row 7, empty".
     QString CellReport() const;
+    // What a screen reader reads for the board: the outcome of the last
+    // command, while the cursor has not moved since, then the cell report.
+    QString AccessibleName() const;
     // Tells assistive technology of the cell under the cursor when what it
     // holds has changed since last told.
     void AnnounceCell();
+    // Tells assistive technology what a command did ("Move taken back"),
+    // followed by the cell under the cursor; told even when it repeats.
+    void Announce(const QString& outcome);
 
 signals:
     // Space or Enter on a cell that shows a tile: the click a mouse would make.
@@ -46,4 +52,5 @@ private:
     BoardCursor cursor_;
     CursorFrame* frame_;
     QString announced_;
+    QString outcome_;
 };

@@ -11,6 +11,17 @@
 
 #include <QIcon>
 
+namespace {
+
+// Looking the icon up reads every icon theme's index, a quarter of the work
+// before the first frame: it waits for that frame, or for an error box.
+void SetWindowIcon() {
+    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(drupo::kApplicationId),
+                                                 QIcon(QStringLiteral("drupo.png"))));
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (const std::optional<int> status = AnswerCommandLine(argc, argv))
         return *status;
@@ -24,19 +35,20 @@ int main(int argc, char** argv) {
         return 0;
     if (role == SingleInstance::Role::Running)
         RemoveInterruptedSaves(recordsPath);
-
-    app.setWindowIcon(QIcon::fromTheme(QString::fromLatin1(drupo::kApplicationId),
-                                       QIcon(QStringLiteral("drupo.png"))));
     drupo::SeededRandom random(ClockSeed());
     TileImages tiles;
     QString error;
     if (!LoadTileImages(tiles, error)) {
+        SetWindowIcon();
         ShowErrorBox(error);
         return 1;
     }
     LazySoundCues cues;
     TForm1 form(tiles, cues, random);
     QObject::connect(form.Image217, &BoardWidget::firstPainted, &cues, &LazySoundCues::Load,
+                     Qt::QueuedConnection);
+    // The shown window takes the icon up when it comes.
+    QObject::connect(form.Image217, &BoardWidget::firstPainted, &app, &SetWindowIcon,
                      Qt::QueuedConnection);
     QObject::connect(&instance, &SingleInstance::bringToFrontRequested, &form,
                      [&form] { BringToFront(form); });

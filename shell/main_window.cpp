@@ -4,6 +4,7 @@
 #include "data_location.h"
 #include "board_accessible.h"
 #include "gallery.h"
+#include "group_box_style.h"
 #include "keyboard_commands.h"
 #include "message_window.h"
 #include "number_text.h"
@@ -78,22 +79,30 @@ TForm1::TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& rand
     AddKeyboardCommands(*this);
     NameForAccessibility(*this);
     FormCreate();
-    // The windows the main window shows are made right after its first frame,
-    // so that the board appears at once; no click can come before it.
-    connect(Image217, &BoardWidget::firstPainted, this, &TForm1::CreateWindows,
-            Qt::QueuedConnection);
+    // What the start could not read is said once the board is there.
     connect(Image217, &BoardWidget::firstPainted, this, &TForm1::ShowStartupNotices,
             Qt::QueuedConnection);
 }
 
-void TForm1::CreateWindows() {
-    if (Gallery)
-        return;
-    const auto level = [this] { return game_.Level(); };
-    Gallery = new TGallery(bestPlayers_, level, this);
-    connect(Gallery, &TGallery::tableReset, this, &TForm1::SaveRecords);
-    FormRules = new TFormRules(this);
-    Mensagem = new TMensagem(this);
+TGallery* TForm1::MakeGallery() {
+    if (!Gallery) {
+        const auto level = [this] { return game_.Level(); };
+        Gallery = new TGallery(bestPlayers_, level, this);
+        connect(Gallery, &TGallery::tableReset, this, &TForm1::SaveRecords);
+    }
+    return Gallery;
+}
+
+TFormRules* TForm1::MakeFormRules() {
+    if (!FormRules)
+        FormRules = new TFormRules(this);
+    return FormRules;
+}
+
+TMensagem* TForm1::MakeMensagem() {
+    if (!Mensagem)
+        Mensagem = new TMensagem(this);
+    return Mensagem;
 }
 
 TForm1::~TForm1() = default;
@@ -170,6 +179,7 @@ void TForm1::CreateSidePanel() {
 
     RadioGroup1 = new QGroupBox(QStringLiteral("Level"), Panel3);
     RadioGroup1->setGeometry(6, 112, 89, 105);
+    RadioGroup1->setStyle(new GroupBoxStyle(this));
     levelButtons_ = new QButtonGroup(this);
     const char* items[] = {"4 colors", "5 colors", "6 colors"};
     for (int i = 0; i < 3; ++i) {
@@ -271,14 +281,14 @@ void TForm1::SpeedButton5Click() {
 }
 
 void TForm1::SpeedButton3Click() {
-    CreateWindows();
+    MakeGallery();
     Gallery->Edit1->setVisible(false);
     Gallery->Label81->setVisible(false);
     Gallery->ExibeGaleria();
 }
 
 void TForm1::SpeedButton6Click() {
-    CreateWindows();
+    MakeFormRules();
     FormRules->ShowRules();
 }
 
@@ -325,7 +335,7 @@ bool TForm1::RankFinishedGame() {
 }
 
 void TForm1::ShowGalleryForNewEntry() {
-    CreateWindows();
+    MakeGallery();
     Gallery->Edit1->setVisible(true);
     Gallery->Label81->setVisible(true);
     Gallery->ExibeGaleria();
@@ -337,6 +347,6 @@ void TForm1::ShowGalleryForNewEntry() {
 }
 
 void TForm1::ShowGameOverMessage() {
-    CreateWindows();
+    MakeMensagem();
     Mensagem->exec();
 }

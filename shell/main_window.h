@@ -28,7 +28,7 @@ class TForm1 final : public QMainWindow, private drupo::GameListener {
 
 public:
     // Runs the whole creation: the controls, then the settings, the records
-    // and the first deal, then the windows the main window shows.
+    // and the first deal. The windows the main window shows come on first use.
     TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& random,
            QWidget* parent = nullptr);
     // The same on a clock of the caller's (tests time clicks on a clock they set).
@@ -45,8 +45,11 @@ public:
     // is shown in the error box and the game goes on. False on failure.
     bool SaveRecords();
 
-    // Makes the gallery, rules and message windows, once.
-    void CreateWindows();
+    // Each window the main window shows is made when first needed, so that a
+    // player who never opens it never pays for it; null until then.
+    TGallery* MakeGallery();
+    TFormRules* MakeFormRules();
+    TMensagem* MakeMensagem();
 
     drupo::Game& Game() { return game_; }
     drupo::BestPlayers& BestPlayers() { return bestPlayers_; }

@@ -12,6 +12,7 @@
 #include "next_modal.h"
 #include "settings.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -75,6 +76,8 @@ private slots:
     void escapeAsksToResetThisLevelOnly_data();
     void escapeAsksToResetThisLevelOnly();
     void resetWhileNamingStillNamesTheRank();
+    void screenReadersReadATable();
+    void screenReadersHearTheNameBoxAndTheEntry();
     void galleryButtonHighlightsTheEntryUntilTheNextDeal();
     void galleryShowsTheLevelBeingPlayed();
     void gameBelowRank15ShowsTheMessageInstead();
@@ -88,7 +91,7 @@ private:
         ::OnNextModal(testScope_.get(), std::move(action));
     }
     QWidget* Focused() const { return QApplication::focusWidget(); }
-    TGallery* Gallery() const { return form_->Gallery; }
+    TGallery* Gallery() const { return form_->MakeGallery(); }
     drupo::BestPlayers& Players() { return form_->BestPlayers(); }
     bool RowIs(int rank, const QColor& colour) const;
     bool NoRowRed() const;
@@ -142,7 +145,6 @@ void TestGallery::CreateForm(const QString& playerName) {
     form_ = std::make_unique<TForm1>(tiles_, cues_, random_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QTRY_VERIFY(form_->Gallery); // the other windows follow the first frame
 }
 
 void TestGallery::ClickWidget(QWidget* widget) {
@@ -160,6 +162,70 @@ void TestGallery::EndGame() {
 
 void TestGallery::OpenGallery() {
     ClickWidget(form_->SpeedButton3);
+}
+
+void TestGallery::screenReadersReadATable() {
+    CreateForm(QStringLiteral("Ann")); // the new entry's row shows the last confirmed name
+    Players().Recs(4, 1) = {QStringLiteral("Ann"), 12345, 7, 1.0};
+    Players().GalleryPos = 1;
+    QAccessibleInterface* table = nullptr;
+    QStringList headers, first, empty, described;
+    QList<int> selected;
+    int rows = 0, columns = 0;
+    OnNextModal([&](QWidget*) {
+        table = QAccessible::queryAccessibleInterface(Gallery()->Panel1);
+        QVERIFY(table && table->tableInterface());
+        QCOMPARE(table->role(), QAccessible::Table);
+        QAccessibleTableInterface* grid = table->tableInterface();
+        rows = grid->rowCount();
+        columns = grid->columnCount();
+        for (int column = 0; column < columns; ++column) {
+            QAccessibleInterface* cell = grid->cellAt(0, column);
+            QVERIFY(cell && cell->tableCellInterface());
+            QCOMPARE(cell->parent(), table);
+            QAccessibleInterface* header = cell->tableCellInterface()->columnHeaderCells().value(0);
+            QVERIFY(header);
+            QCOMPARE(header->role(), QAccessible::ColumnHeader);
+            headers << header->text(QAccessible::Name);
+            first << cell->text(QAccessible::Name);
+            empty << grid->cellAt(1, column)->text(QAccessible::Name);
+            QVERIFY(cell->state().selected);
+            QVERIFY(!grid->cellAt(1, column)->state().selected);
+        }
+        selected = grid->selectedRows();
+        described << grid->rowDescription(0) << grid->rowDescription(1);
+        // Every child of the table is a header or a cell, each found again by its index.
+        QCOMPARE(table->childCount(), 5 + 15 * 5);
+        for (int i = 0; i < table->childCount(); ++i)
+            QCOMPARE(table->indexOfChild(table->child(i)), i);
+    });
+    OpenGallery();
+    QCOMPARE(rows, 15);
+    QCOMPARE(columns, 5);
+    QCOMPARE(headers, (QStringList{"Rank", "Name", "Score", "Tiles left", "Date"}));
+    QCOMPARE(first.mid(0, 4), (QStringList{"1", "Ann", "12,345", "7"}));
+    QCOMPARE(empty, (QStringList{"2", "empty", "empty", "empty", "empty"}));
+    QCOMPARE(selected, QList<int>{0});
+    QCOMPARE(described, (QStringList{"New entry", ""}));
+}
+
+void TestGallery::screenReadersHearTheNameBoxAndTheEntry() {
+    CreateForm(QStringLiteral("Ann"));
+    QString name, description, titles;
+    OnNextModal([&](QWidget*) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Gallery()->Edit1);
+        name = box->text(QAccessible::Name);
+        description = box->text(QAccessible::Description);
+        titles =
+            QAccessible::queryAccessibleInterface(Gallery()->Label3D1)->text(QAccessible::Name) +
+            "|" +
+            QAccessible::queryAccessibleInterface(Gallery()->LBCateg)->text(QAccessible::Name);
+        ClickWidget(Gallery()->BitBtn1);
+    });
+    EndGame();
+    QCOMPARE(name, QStringLiteral("Player's name"));
+    QCOMPARE(description, QStringLiteral("Your game enters the table at rank 1."));
+    QCOMPARE(titles, QStringLiteral("Best Players|Category: 4 colors"));
 }
 
 bool TestGallery::RowIs(int rank, const QColor& colour) const {
@@ -383,12 +449,17 @@ void TestGallery::pastedLineBreaksBecomeBlanksAndTheTablesSurviveARestart() {
 }
 
 void TestGallery::escapeAsksToResetThisLevelOnly_data() {
+    QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("confirm");
-    QTest::newRow("Cancel") << false;
-    QTest::newRow("OK") << true;
+    QTest::newRow("Cancel") << "Cancel" << false;
+    QTest::newRow("OK") << "OK" << true;
+    // Emptying is never the default: Enter and Esc on the question keep the table.
+    QTest::newRow("Enter") << "Enter" << false;
+    QTest::newRow("Esc") << "Esc" << false;
 }
 
 void TestGallery::escapeAsksToResetThisLevelOnly() {
+    QFETCH(QString, answer);
     QFETCH(bool, confirm);
     CreateForm();
     for (int rank = 1; rank <= drupo::kRanks; ++rank)
@@ -406,7 +477,15 @@ void TestGallery::escapeAsksToResetThisLevelOnly() {
             asked = message->windowTitle() + "|" + message->text();
             QCOMPARE(message->icon(), QMessageBox::NoIcon);
             QCOMPARE(message->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
-            message->button(confirm ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+            QCOMPARE(message->defaultButton(), message->button(QMessageBox::Cancel));
+            if (answer == QLatin1String("Enter"))
+                QTest::keyClick(message, Qt::Key_Return);
+            else if (answer == QLatin1String("Esc"))
+                QTest::keyClick(message, Qt::Key_Escape);
+            else
+                message
+                    ->button(answer == QLatin1String("OK") ? QMessageBox::Ok : QMessageBox::Cancel)
+                    ->click();
         });
         QTest::keyClick(Focused(), Qt::Key_Escape);
         stillOpen = Gallery()->isVisible();
@@ -432,7 +511,9 @@ void TestGallery::resetWhileNamingStillNamesTheRank() {
     QStringList rowAfterReset;
     OnNextModal([&](QWidget*) {
         QTest::keyClicks(Focused(), QStringLiteral("Zed"));
-        OnNextModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+        OnNextModal([](QWidget* box) {
+            qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+        });
         ClickWidget(Gallery()->BitBtn2);
         for (int column = TGallery::RankCell; column <= TGallery::DateCell; ++column)
             rowAfterReset << Gallery()->Cell(2, TGallery::Column(column))->text();

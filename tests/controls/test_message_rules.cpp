@@ -4,6 +4,7 @@
 #include "rules_window.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QImage>
@@ -148,6 +149,8 @@ private slots:
     void messageOkIsTheOnlyFocusableControl();
     void enterInMemoTypesLineBreak();
     void rulesShowingRestoresCaptionAndMemoAndKeepsTypedText();
+    void f1TurnsBetweenTheRulesAndTheKeys();
+    void screenReadersSeeNamedTextsAndNoGradient();
 };
 
 void TestMessageRules::colorFromTColor_data() {
@@ -480,6 +483,52 @@ void TestMessageRules::rulesShowingRestoresCaptionAndMemoAndKeepsTypedText() {
     });
     QCOMPARE(result, int(QDialog::Accepted));
     QVERIFY(dlg.Memo1->toPlainText().startsWith(QStringLiteral("Ann was hereRULES\n")));
+}
+
+void TestMessageRules::f1TurnsBetweenTheRulesAndTheKeys() {
+    TFormRules dlg;
+    const QString rules = dlg.Memo1->toPlainText();
+    QStringList pages;
+    const auto page = [&] {
+        pages << (dlg.Memo1->isVisible() ? "rules" : "") +
+                     QString(dlg.KeysMemo->isVisible() ? "keys" : "");
+    };
+    RunModal(&dlg, [&] {
+        page();
+        PressKey(&dlg, Qt::Key_F1);
+        page();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.KeysMemo));
+        QVERIFY(dlg.KeysMemo->toPlainText().contains(QStringLiteral("Ctrl+Z, Backspace")));
+        PressKey(&dlg, Qt::Key_F1);
+        page();
+        PressKey(&dlg, Qt::Key_F1);
+        ClickAt(dlg.BitBtn1);
+    });
+    // Each showing opens on the rules, as they were.
+    RunModal(&dlg, [&] {
+        page();
+        ClickAt(dlg.BitBtn1);
+    });
+    QCOMPARE(pages, (QStringList{"rules", "keys", "rules", "rules"}));
+    QCOMPARE(dlg.Memo1->toPlainText(), rules);
+}
+
+void TestMessageRules::screenReadersSeeNamedTextsAndNoGradient() {
+    TFormRules rules;
+    TMensagem message;
+    QCOMPARE(QAccessible::queryAccessibleInterface(rules.Memo1)->text(QAccessible::Name),
+             QStringLiteral("Rules"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(rules.KeysMemo)->text(QAccessible::Name),
+             QStringLiteral("Keys"));
+    const std::pair<QWidget*, QWidget*> windows[] = {{&rules, rules.Gradient1},
+                                                     {&message, message.Gradient1}};
+    for (const auto& [window, gradient] : windows) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);
+        QCOMPARE(iface->role(), QAccessible::Dialog);
+        QVERIFY(iface->childCount() > 0);
+        for (int i = 0; i < iface->childCount(); ++i)
+            QVERIFY(iface->child(i)->object() != gradient);
+    }
 }
 
 QTEST_MAIN(TestMessageRules)

@@ -21,16 +21,36 @@ QString Name(QObject* object) {
     return iface ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
 }
 
-// The events sent while a test runs, with the name each object had then.
+// The events sent while a test runs, with the name each object had then, and
+// the value a value change told.
 struct Heard {
     QObject* object;
     QAccessible::Event type;
     QString name;
+    QVariant value;
 };
 std::vector<Heard> heard;
 
 void Hear(QAccessibleEvent* event) {
-    heard.push_back({event->object(), event->type(), Name(event->object())});
+    QVariant value;
+    if (event->type() == QAccessible::ValueChanged)
+        value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+    heard.push_back({event->object(), event->type(), Name(event->object()), value});
+}
+
+// The nodes under iface that a screen reader would read as their role alone,
+// and the pictures; each as its path of roles.
+void Unnamed(QAccessibleInterface* iface, const QString& path, QStringList& found) {
+    const QString here = path + QLatin1Char('/') + QString::number(iface->role(), 16);
+    const bool structural = iface->role() == QAccessible::Client;
+    if (!iface->state().invisible && iface->text(QAccessible::Name).isEmpty() &&
+        (!structural || iface->state().focusable))
+        found << here;
+    if (iface->role() == QAccessible::Graphic)
+        found << here + QStringLiteral(" (picture)");
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (QAccessibleInterface* child = iface->child(i))
+            Unnamed(child, here, found);
 }
 
 } // namespace
@@ -48,6 +68,11 @@ private slots:
     void boardReportsTheCellUnderTheCursor_data();
     void boardReportsTheCellUnderTheCursor();
     void changesAreAnnounced();
+    void commandsTellWhatTheyDid_data();
+    void commandsTellWhatTheyDid();
+    void mouseCommandsTellToo();
+    void displaysAreValues();
+    void nothingUnnamedAndNoDecoration();
 
 private:
     std::vector<Heard> HeardFrom(QObject* object) const;
@@ -150,10 +175,11 @@ void TestAccessible::boardReportsTheCellUnderTheCursor_data() {
                                  << "column 3, row 11, green, group of 1";
     QTest::newRow("the bottom right") << "End PgDown"
                                       << "column 18, row 12, cyan, group of 2";
-    // The 1s go, column 1 empties and the columns close up.
-    QTest::newRow("after a move") << "PgDown Space"
+    // The 1s go, column 1 empties and the columns close up; the news of the
+    // move goes with the next key.
+    QTest::newRow("after a move") << "PgDown Space Up Down"
                                   << "column 1, row 12, yellow, group of 3";
-    QTest::newRow("after Back") << "PgDown Space Ctrl+Z"
+    QTest::newRow("after Back") << "PgDown Space Ctrl+Z Up Down"
                                 << "column 1, row 12, blue, group of 5";
 }
 
@@ -184,16 +210,97 @@ void TestAccessible::changesAreAnnounced() {
     QCOMPARE(names, (std::vector<QString>{"column 2, row 1, empty", "column 1, row 1, empty",
                                           "column 1, row 12, blue, group of 5"}));
 
-    // A move changes the cell under the cursor and both displays.
+    // A move tells what it did with the cell under the cursor, and both displays change.
     heard.clear();
     KeyboardFixture::Type("Space");
     QCOMPARE(HeardFrom(board).size(), std::size_t(1));
-    QCOMPARE(HeardFrom(board).back().name, QStringLiteral("column 1, row 12, yellow, group of 3"));
+    QCOMPARE(HeardFrom(board).back().name,
+             "Removed 5. Score " + QLocale().toString(f_.form->Game().Current().Score) +
+                 ", 49 tiles left. column 1, row 12, yellow, group of 3");
+    std::vector<QVariant> values;
+    for (const Heard& h : heard)
+        if (h.object == f_.form->Panel4 && h.type == QAccessible::ValueChanged)
+            values.push_back(h.value);
+    QCOMPARE(values, std::vector<QVariant>{QVariant(49)});
     QVERIFY(!HeardFrom(f_.form->Panel4).empty());
     QCOMPARE(HeardFrom(f_.form->Panel4).back().name, QStringLiteral("Tiles left: 49"));
     QVERIFY(!HeardFrom(f_.form->Panel5).empty());
     QCOMPARE(HeardFrom(f_.form->Panel5).back().name,
              "Score: " + QLocale().toString(f_.form->Game().Current().Score));
+}
+
+void TestAccessible::commandsTellWhatTheyDid_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("words");
+    // %1 is the score after the keys.
+    QTest::newRow("a move") << "PgDown Space"
+                            << "Removed 5. Score %1, 49 tiles left. column 1, row 12, yellow, "
+                               "group of 3";
+    QTest::newRow("a lone tile") << "PgDown Up Right Right Space"
+                                 << "No group here. column 3, row 11, green, group of 1";
+    QTest::newRow("Back") << "PgDown Space Ctrl+Z"
+                          << "Move taken back. Score %1, 54 tiles left. column 1, row 12, blue, "
+                             "group of 5";
+    QTest::newRow("Back with no move") << "PgDown Backspace"
+                                       << "Nothing to take back. column 1, row 12, blue, group "
+                                          "of 5";
+    QTest::newRow("new game") << "Ctrl+N"
+                              << "New game, 4 colors. Score 0, 216 tiles left. column 1, row 1, "
+                                 "blue, group of 216";
+    QTest::newRow("level") << "Ctrl+6"
+                           << "New game, 6 colors. Score 0, 216 tiles left. column 1, row 1, "
+                              "blue, group of 216";
+}
+
+void TestAccessible::commandsTellWhatTheyDid() {
+    QFETCH(QString, keys);
+    QFETCH(QString, words);
+    f_.CreateForm();
+    f_.form->Game().DealBoard(ScriptedBoard(kBoard));
+    KeyboardFixture::Type(keys);
+    const std::vector<Heard> told = HeardFrom(f_.form->Image217);
+    QVERIFY(!told.empty());
+    QCOMPARE(told.back().name, words.arg(QLocale().toString(f_.form->Game().Current().Score)));
+}
+
+void TestAccessible::mouseCommandsTellToo() {
+    f_.CreateForm();
+    f_.form->Game().DealBoard(ScriptedBoard(kBoard));
+    QStringList told;
+    for (const QString click : {"cell:1,12", "cell:3,11", "back", "level:5", "new"}) {
+        f_.Click(click);
+        told << HeardFrom(f_.form->Image217).back().name.section(QLatin1Char('.'), 0, 0);
+    }
+    QCOMPARE(told, (QStringList{"Removed 5", "No group here", "Move taken back",
+                                "New game, 5 colors", "New game, 5 colors"}));
+}
+
+void TestAccessible::displaysAreValues() {
+    f_.CreateForm();
+    f_.form->Game().DealBoard(ScriptedBoard(kBoard));
+    KeyboardFixture::Type("PgDown Space");
+    const std::pair<QObject*, qint64> displays[] = {
+        {f_.form->Panel4, 49}, {f_.form->Panel5, f_.form->Game().Current().Score}};
+    for (const auto& [display, value] : displays) {
+        QAccessibleValueInterface* number =
+            QAccessible::queryAccessibleInterface(display)->valueInterface();
+        QVERIFY(number);
+        QCOMPARE(number->currentValue().toLongLong(), value);
+    }
+}
+
+void TestAccessible::nothingUnnamedAndNoDecoration() {
+    f_.CreateForm();
+    QStringList found;
+    Unnamed(QAccessible::queryAccessibleInterface(f_.form.get()), QString(), found);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char(' '))));
+    QAccessibleInterface* toolbar = QAccessible::queryAccessibleInterface(f_.form->Panel1);
+    QCOMPARE(toolbar->role(), QAccessible::ToolBar);
+    QCOMPARE(toolbar->childCount(), 5);
+    QVERIFY(QAccessible::queryAccessibleInterface(f_.form->SpeedButton5)
+                ->text(QAccessible::Description)
+                .startsWith(QStringLiteral("Keys: Ctrl+Z, Backspace.")));
+    QCOMPARE(f_.form->SpeedButton5->toolTip(), QStringLiteral("Back"));
 }
 
 QTEST_MAIN(TestAccessible)

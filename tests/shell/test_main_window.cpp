@@ -7,8 +7,10 @@
 #include "next_modal.h"
 #include "scripted_board.h"
 
+#include "gallery.h"
 #include "message_window.h"
 #include "records_file.h"
+#include "rules_window.h"
 #include "scoring.h"
 #include "settings.h"
 
@@ -26,6 +28,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -74,6 +77,8 @@ private slots:
     void namedEntryAndResetAreWrittenAtOnce();
     void failedWriteOnChangeIsReportedAndTheGameGoesOn();
     void helpButtonShowsTheRules();
+    void eachWindowIsMadeOnItsFirstUse_data();
+    void eachWindowIsMadeOnItsFirstUse();
 
 private:
     void CreateForm();
@@ -117,7 +122,6 @@ void TestMainWindow::CreateForm() {
     form_ = std::make_unique<TForm1>(tiles_, cues_, random_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QTRY_VERIFY(form_->Gallery); // the other windows follow the first frame
 }
 
 QPoint TestMainWindow::CellPoint(int column, int row) const {
@@ -341,7 +345,6 @@ void TestMainWindow::unwritableSettingsAreReportedAndRecordsStillWritten() {
     }
     OnNextModal(note);
     CreateForm();
-    QCoreApplication::processEvents(); // the start-up notices, if any, have been shown
     if (folderAtFileFromTheStart) {
         // Said once at the start, with the reason; the game starts on the defaults.
         QTRY_COMPARE(shown.size(), 1);
@@ -477,6 +480,53 @@ void TestMainWindow::helpButtonShowsTheRules() {
     });
     ClickWidget(form_->SpeedButton6);
     QCOMPARE(title, QStringLiteral("Drupo rules"));
+}
+
+void TestMainWindow::eachWindowIsMadeOnItsFirstUse_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::newRow("Gallery button") << "gallery";
+    QTest::newRow("Help button") << "help";
+    QTest::newRow("game end without an entry") << "game end";
+    QTest::newRow("game end with an entry") << "entry";
+}
+
+void TestMainWindow::eachWindowIsMadeOnItsFirstUse() {
+    QFETCH(QString, opener);
+    CreateForm();
+    QTest::qWait(50); // what follows the first frame has run
+    const auto made = [this] {
+        return std::array<QWidget*, 3>{form_->Gallery, form_->FormRules, form_->Mensagem};
+    };
+    QCOMPARE(made(), (std::array<QWidget*, 3>{}));
+
+    if (opener == "game end")
+        for (int rank = 1; rank <= drupo::kRanks; ++rank)
+            form_->BestPlayers().Recs(4, rank) = {QStringLiteral("Ann"), 1000000, 0, 36221.5};
+    const auto open = [&] {
+        if (opener == "gallery")
+            ClickWidget(form_->SpeedButton3);
+        else if (opener == "help")
+            ClickWidget(form_->SpeedButton6);
+        else {
+            form_->Game().DealBoard(Board({"3.", "22"}));
+            ClickCell(1, 12);
+        }
+    };
+    QWidget* first = nullptr;
+    OnNextModal([&](QWidget* modal) { first = modal; });
+    open();
+    QVERIFY(first);
+    const std::array<QWidget*, 3> expected = {
+        opener == "gallery" || opener == "entry" ? first : nullptr,
+        opener == "help" ? first : nullptr, opener == "game end" ? first : nullptr};
+    QCOMPARE(made(), expected);
+
+    // Shown again, it is the same window.
+    QWidget* second = nullptr;
+    OnNextModal([&](QWidget* modal) { second = modal; });
+    open();
+    QCOMPARE(second, first);
+    QCOMPARE(made(), expected);
 }
 
 QTEST_MAIN(TestMainWindow)

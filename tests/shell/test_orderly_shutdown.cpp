@@ -47,7 +47,6 @@ private slots:
         shutdown_ = std::make_unique<OrderlyShutdown>(*form_, [this] { form_->SaveFiles(); });
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        QTRY_VERIFY(form_->Gallery);
     }
 
     void cleanup() {
@@ -61,12 +60,12 @@ private slots:
         form_->BestPlayers().Recs(4, 1) = {QStringLiteral("Ann"), 980, 3, 36221.5};
         // The gallery, and over it the question whether to reset it.
         bool questionShown = false;
-        OnNextModal(scope_.get(), [&](QWidget*) {
+        OnNextModal(scope_.get(), [&](QWidget* gallery) {
             OnNextModal(scope_.get(), [&](QWidget* question) {
                 questionShown = qobject_cast<QMessageBox*>(question) != nullptr;
                 std::raise(signalNumber);
             });
-            QTest::keyClick(form_->Gallery, Qt::Key_Escape);
+            QTest::keyClick(gallery, Qt::Key_Escape);
         });
         form_->SpeedButton3->click();
         QVERIFY(questionShown);

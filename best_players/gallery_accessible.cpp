@@ -1,0 +1,270 @@
+// The gallery's table, headers and cells for assistive technology.
+#include "gallery_accessible.h"
+
+#include "accessible_tree.h"
+#include "gallery.h"
+#include "label3d.h"
+
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kColumns = TGallery::DateCell + 1;
+// Properties that mark the table's parts: the column of a header, row * kColumns + column
+// of a cell (rows from 0).
+constexpr char kTable[] = "drupoGalleryTable";
+constexpr char kHeader[] = "drupoGalleryHeader";
+constexpr char kCell[] = "drupoGalleryCell";
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate("Gallery", text);
+}
+
+TGallery* GalleryOf(QObject* part) {
+    for (QObject* o = part; o; o = o->parent())
+        if (auto* gallery = qobject_cast<TGallery*>(o))
+            return gallery;
+    return nullptr;
+}
+
+QAccessibleInterface* Of(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QLabel* Header(const TGallery& gallery, int column) {
+    QLabel* const headers[kColumns] = {gallery.Label9, gallery.Label1, gallery.Label2,
+                                       gallery.Label3, gallery.Label4};
+    return headers[column];
+}
+
+class GalleryTableAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    GalleryTableAccessible(QWidget* table, TGallery& gallery)
+        : QAccessibleWidget(table, QAccessible::Table), gallery_(gallery) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return gallery_.Label3D1->Caption() + QStringLiteral(", ") +
+                   gallery_.LBCateg->Caption();
+        return QAccessibleWidget::text(t);
+    }
+
+    // The five headers first, then the cells row by row.
+    int childCount() const override { return kColumns + drupo::kRanks * kColumns; }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (index < kColumns)
+            return Of(Header(gallery_, index));
+        return cellAt((index - kColumns) / kColumns, (index - kColumns) % kColumns);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (this->child(i) == child)
+                return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface* part = child(i); part && part->rect().contains(x, y))
+                return part;
+        return nullptr;
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        if (row < 0 || row >= drupo::kRanks || column < 0 || column >= kColumns)
+            return nullptr;
+        return Of(gallery_.Cell(row + 1, TGallery::Column(column)));
+    }
+    int selectedCellCount() const override { return selectedRowCount() * kColumns; }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        QList<QAccessibleInterface*> cells;
+        for (int row : selectedRows())
+            for (int column = 0; column < kColumns; ++column)
+                cells << cellAt(row, column);
+        return cells;
+    }
+    QString columnDescription(int column) const override {
+        if (column < 0 || column >= kColumns)
+            return {};
+        return Of(Header(gallery_, column))->text(QAccessible::Name);
+    }
+    QString rowDescription(int row) const override {
+        return isRowSelected(row) ? Translated("New entry") : QString();
+    }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return int(selectedRows().size()); }
+    int columnCount() const override { return kColumns; }
+    int rowCount() const override { return drupo::kRanks; }
+    QList<int> selectedColumns() const override { return {}; }
+    // The row that the last game entered, shown in red, is the selected one.
+    QList<int> selectedRows() const override {
+        const int rank = gallery_.NewEntryRank();
+        if (rank < 1 || rank > drupo::kRanks)
+            return {};
+        return {rank - 1};
+    }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int row) const override { return selectedRows().contains(row); }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    TGallery& gallery_;
+};
+
+// A part of the table: its parent is the table, whichever frame holds its label.
+class TablePartAccessible : public QAccessibleWidget {
+public:
+    TablePartAccessible(QWidget* label, QAccessible::Role role, TGallery& gallery)
+        : QAccessibleWidget(label, role), gallery_(gallery) {}
+    QAccessibleInterface* parent() const override { return Of(gallery_.Panel1); }
+
+protected:
+    TGallery& gallery_;
+};
+
+class GalleryHeaderAccessible final : public TablePartAccessible {
+public:
+    GalleryHeaderAccessible(QLabel* header, TGallery& gallery)
+        : TablePartAccessible(header, QAccessible::ColumnHeader, gallery) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+class GalleryCellAccessible final : public TablePartAccessible,
+                                    public QAccessibleTableCellInterface {
+public:
+    GalleryCellAccessible(QLabel* cell, int row, int column, TGallery& gallery)
+        : TablePartAccessible(cell, QAccessible::Cell, gallery), row_(row), column_(column) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // A blank cell, as every cell but the rank of an empty entry, reads as such.
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString shown = static_cast<const QLabel*>(widget())->text();
+            return shown.isEmpty() ? Translated("empty") : shown;
+        }
+        if (t == QAccessible::Description)
+            return isSelected() ? Translated("New entry") : QString();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selectable = true;
+        s.selected = isSelected();
+        return s;
+    }
+
+    bool isSelected() const override { return gallery_.NewEntryRank() == row_ + 1; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override {
+        return {Of(Header(gallery_, column_))};
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column_; }
+    int rowIndex() const override { return row_; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    int row_;
+    int column_;
+};
+
+QAccessibleInterface* Describe(const QString& className, QObject* object) {
+    if (!object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    const bool table = object->property(kTable).isValid();
+    const QVariant header = object->property(kHeader);
+    const QVariant cell = object->property(kCell);
+    if (!table && !header.isValid() && !cell.isValid())
+        return nullptr;
+    TGallery* gallery = GalleryOf(object);
+    if (!gallery)
+        return nullptr;
+    if (table)
+        return new GalleryTableAccessible(static_cast<QWidget*>(object), *gallery);
+    if (header.isValid())
+        return new GalleryHeaderAccessible(static_cast<QLabel*>(object), *gallery);
+    const int at = cell.toInt();
+    return new GalleryCellAccessible(static_cast<QLabel*>(object), at / kColumns, at % kColumns,
+                                     *gallery);
+}
+
+// Tells the name box, each time the gallery opens, which rank it names.
+class NameBoxDescriber final : public QObject {
+public:
+    explicit NameBoxDescriber(TGallery& gallery) : QObject(&gallery), gallery_(gallery) {
+        gallery.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            const int rank = gallery_.NewEntryRank();
+            gallery_.Edit1->setAccessibleDescription(
+                rank >= 1 && rank <= drupo::kRanks
+                    ? Translated("Your game enters the table at rank %1.").arg(rank)
+                    : QString());
+        }
+        return false;
+    }
+
+private:
+    TGallery& gallery_;
+};
+
+} // namespace
+
+void DescribeGalleryForAccessibility(TGallery& gallery) {
+    static const bool installed = [] {
+        InstallAccessibleTree();
+        QAccessible::installFactory(Describe);
+        return true;
+    }();
+    Q_UNUSED(installed);
+
+    gallery.Panel1->setProperty(kTable, true);
+    ForgetAccessibleInterface(gallery.Panel1);
+    for (int column = 0; column < kColumns; ++column) {
+        Header(gallery, column)->setProperty(kHeader, column);
+        ForgetAccessibleInterface(Header(gallery, column));
+        for (int rank = 1; rank <= drupo::kRanks; ++rank) {
+            QLabel* cell = gallery.Cell(rank, TGallery::Column(column));
+            cell->setProperty(kCell, (rank - 1) * kColumns + column);
+            ForgetAccessibleInterface(cell);
+        }
+    }
+    gallery.Label3->setAccessibleName(Translated("Tiles left"));
+
+    gallery.Edit1->setAccessibleName(Translated("Player's name"));
+    gallery.Label81->setBuddy(gallery.Edit1);
+    new NameBoxDescriber(gallery);
+    gallery.BitBtn2->setAccessibleDescription(
+        Translated("Empties this level's table, after asking. Key: Esc."));
+}
