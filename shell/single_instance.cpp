@@ -28,16 +28,20 @@ constexpr int kGiveUpMs = 20000;
 constexpr int kRetryMs = 200;
 
 // The socket lives in the player's runtime folder, named after the lock file,
-// so that each records file has its own.
+// so that each records file has its own: the same one however its folder was
+// reached.
 QString ServerNameFor(const QString& lockPath) {
+    const QFileInfo lock(lockPath);
+    const QString folder = QFileInfo(lock.absolutePath()).canonicalFilePath();
+    const QString key = folder.isEmpty() ? lockPath : folder + u'/' + lock.fileName();
     const QByteArray hash =
-        QCryptographicHash::hash(lockPath.toUtf8(), QCryptographicHash::Sha256).toHex().left(20);
+        QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex().left(20);
     const QString name =
         QStringLiteral("drupo-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
-    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty() || QDir::isRelativePath(folder))
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(name);
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty() || QDir::isRelativePath(runtime))
+        runtime = QDir::tempPath();
+    return QDir(runtime).filePath(name);
 }
 
 } // namespace
