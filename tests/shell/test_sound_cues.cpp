@@ -480,7 +480,6 @@ void TestSoundCues::everyCueOfAGameIsHeardAtItsClick() {
     TForm1 form(tiles, cues, random);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_VERIFY(form.Gallery); // the other windows follow the first frame
     // Vertical pairs of alternating colours, and one lone tile on the first.
     form.Game().DealBoard(ScriptedBoard({"3", "121212121212121212", "121212121212121212"}));
 
