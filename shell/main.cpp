@@ -1,9 +1,12 @@
 // Drupo: start-up, the message loop, and shutdown.
 #include "application.h"
+#include "command_line.h"
 #include "data_location.h"
 #include "lazy_sound_cues.h"
 #include "main_window.h"
+#include "orderly_shutdown.h"
 #include "random_source.h"
+#include "single_instance.h"
 #include "startup.h"
 
 #include <QIcon>
@@ -20,8 +23,18 @@ void SetWindowIcon() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv))
+        return *status;
     DrupoApplication app(argc, argv);
     MakeDataFolderCurrent();
+    // One game per records file, settled before the file is read.
+    const QString recordsPath = drupo::ProgramDataLocation().PrepareRecordsPath();
+    SingleInstance instance(recordsPath);
+    const SingleInstance::Role role = instance.Start();
+    if (role == SingleInstance::Role::Forwarded)
+        return 0;
+    if (role == SingleInstance::Role::Running)
+        RemoveInterruptedSaves(recordsPath);
     drupo::SeededRandom random(ClockSeed());
     TileImages tiles;
     QString error;
@@ -37,8 +50,12 @@ int main(int argc, char** argv) {
     // The shown window takes the icon up when it comes.
     QObject::connect(form.Image217, &BoardWidget::firstPainted, &app, &SetWindowIcon,
                      Qt::QueuedConnection);
+    QObject::connect(&instance, &SingleInstance::bringToFrontRequested, &form,
+                     [&form] { BringToFront(form); });
+    OrderlyShutdown shutdown(form, [&form] { form.SaveFiles(); });
     form.showMaximized();
     const int status = app.exec();
+    instance.StopListening();
     form.FormDestroy();
     return status;
 }

@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <utility>
+
 namespace {
 
 constexpr int kToolbarHeight = 25;
@@ -77,12 +79,16 @@ TForm1::TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& rand
     AddKeyboardCommands(*this);
     NameForAccessibility(*this);
     FormCreate();
+    // What the start could not read is said once the board is there.
+    connect(Image217, &BoardWidget::firstPainted, this, &TForm1::ShowStartupNotices,
+            Qt::QueuedConnection);
 }
 
 TGallery* TForm1::MakeGallery() {
     if (!Gallery) {
         const auto level = [this] { return game_.Level(); };
         Gallery = new TGallery(bestPlayers_, level, this);
+        connect(Gallery, &TGallery::tableReset, this, &TForm1::SaveRecords);
     }
     return Gallery;
 }
@@ -194,29 +200,50 @@ void TForm1::CreateSidePanel() {
 
 void TForm1::FormCreate() {
     settingsPath_ = drupo::SettingsFilePath();
-    const drupo::Settings settings = drupo::ReadSettings(settingsPath_);
+    QString settingsProblem;
+    const drupo::Settings settings = drupo::ReadSettings(settingsPath_, &settingsProblem);
+    if (!settingsProblem.isEmpty())
+        startupNotices_ << settingsProblem;
     bestPlayers_.PlayerName = settings.PlayerName;
     game_.SetLevel(settings.Level);
     levelItems_[settings.Level - drupo::kMinLevel]->setChecked(true);
     game_.SetMute(settings.Mute);
     CheckBox1->setChecked(settings.Mute);
-    drupo::LeArqRec(bestPlayers_, drupo::ProgramDataLocation().recordsPath);
+    const QString recordsNotice =
+        drupo::LeArqRec(bestPlayers_, drupo::ProgramDataLocation().recordsPath);
+    if (!recordsNotice.isEmpty())
+        startupNotices_ << recordsNotice;
     formReady_ = true;
     SpeedButton1Click();
+}
+
+void TForm1::ShowStartupNotices() {
+    const QStringList notices = std::exchange(startupNotices_, {});
+    for (const QString& notice : notices)
+        ShowErrorBox(notice);
 }
 
 void TForm1::FormDestroy() {
     if (destroyed_)
         return;
     destroyed_ = true;
-    const QString recordsError =
-        drupo::GravaArqRec(bestPlayers_, drupo::ProgramDataLocation().PrepareRecordsPath());
-    if (!recordsError.isEmpty())
-        ShowErrorBox(recordsError);
+    SaveFiles();
+}
+
+void TForm1::SaveFiles() {
+    SaveRecords();
     const QString settingsError =
         drupo::WriteSettings(settingsPath_, {bestPlayers_.PlayerName, game_.Level(), game_.Mute()});
     if (!settingsError.isEmpty())
         ShowErrorBox(settingsError);
+}
+
+bool TForm1::SaveRecords() {
+    const QString error =
+        drupo::GravaArqRec(bestPlayers_, drupo::ProgramDataLocation().PrepareRecordsPath());
+    if (!error.isEmpty())
+        ShowErrorBox(error);
+    return error.isEmpty();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -315,6 +342,8 @@ void TForm1::ShowGalleryForNewEntry() {
     // Closed by OK or by the close box: either way the entry takes the last confirmed name.
     bestPlayers_.Recs(game_.Level(), bestPlayers_.GalleryPos).Name =
         drupo::StoredName(bestPlayers_.PlayerName);
+    // Kept at once: the session may end before the game does.
+    SaveRecords();
 }
 
 void TForm1::ShowGameOverMessage() {

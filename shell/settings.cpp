@@ -4,8 +4,9 @@
 #include "best_players.h"
 #include "board.h"
 #include "profile_file.h"
+#include "xdg_home.h"
 
-#include <QStandardPaths>
+#include <QCoreApplication>
 
 namespace drupo {
 
@@ -17,12 +18,16 @@ const QString kMute = QStringLiteral("Mute");
 } // namespace
 
 QString SettingsFilePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/drupo/DRUPO.INI");
+    return PlayerConfigHome() + QStringLiteral("/drupo/DRUPO.INI");
 }
 
-Settings ReadSettings(const QString& path) {
+Settings ReadSettings(const QString& path, QString* problem) {
     const ProfileFile file(path);
+    if (problem && !file.ErrorString().isEmpty())
+        *problem =
+            QCoreApplication::translate(
+                "Settings", "Unable to read %1: %2. The game starts with the default settings.")
+                .arg(path, file.ErrorString());
     Settings settings;
     settings.PlayerName =
         drupo::WithoutControlCharacters(file.ReadString(kSection, kPlayer, QString()));
@@ -39,7 +44,8 @@ QString WriteSettings(const QString& path, const Settings& settings) {
     file.WriteInteger(kSection, kColors, settings.Level);
     file.WriteString(kSection, kPlayer, settings.PlayerName);
     if (!file.Save())
-        return QStringLiteral("Unable to write to %1").arg(path);
+        return QCoreApplication::translate("Settings", "Unable to write to %1: %2")
+            .arg(path, file.ErrorString());
     return QString();
 }
 
