@@ -291,12 +291,15 @@ void TGallery::BitBtn2Click() {
     // Emptying is never the default: Esc then Enter keeps the table.
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
-    if (box.exec() == QMessageBox::Ok) {
+    const bool reset = box.exec() == QMessageBox::Ok;
+    if (reset) {
         const int level = level_();
         for (int rank = 1; rank <= drupo::kRanks; ++rank)
             drupo::EmptyEntry(players_.Recs(level, rank));
     }
     AtualizaTela();
+    if (reset)
+        emit tableReset();
 }
 
 void TGallery::showEvent(QShowEvent* event) {

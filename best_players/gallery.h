@@ -58,6 +58,10 @@ public:
     QLabel* Label4 = nullptr;
     QLabel* Label9 = nullptr;
 
+signals:
+    // Reset emptied the table.
+    void tableReset();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,7 +1,24 @@
 #include "picture_files.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+
+QImage ReadBitmap(const QString& fileName, QString* error) {
+    // Opened here so that a missing or unreadable file gives the system's reason.
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return {};
+    }
+    QImageReader reader(&file, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull() && error)
+        *error = reader.errorString();
+    return image;
+}
 
 bool DoubleSizeWanted() {
     return qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
@@ -18,7 +35,7 @@ QString DoubleSizeName(const QString& fileName) {
 QImage ReadDoubleSize(const QString& fileName) {
     if (!DoubleSizeWanted())
         return {};
-    QImage image = QImageReader(DoubleSizeName(fileName)).read();
+    QImage image = ReadBitmap(DoubleSizeName(fileName));
     image.setDevicePixelRatio(2.0);
     return image;
 }

@@ -6,6 +6,12 @@
 #include <QImage>
 #include <QString>
 
+// Reads one of the game's pictures, all BMP files, with Qt's own BMP reader.
+// Left to guess the format, Qt loads every image plugin there is to ask each
+// whether it reads the file. On failure returns a null image and, when asked,
+// the reason in error.
+QImage ReadBitmap(const QString& fileName, QString* error = nullptr);
+
 // True when some screen shows more than one device pixel per logical pixel.
 bool DoubleSizeWanted();
 

@@ -52,7 +52,7 @@ void AddGlyph(QIcon& icon, QImage image) {
 } // namespace
 
 QIcon LoadGlyph(const QString& fileName) {
-    const QImage image(fileName);
+    const QImage image = ReadBitmap(fileName);
     if (image.isNull())
         return {};
     QIcon icon;

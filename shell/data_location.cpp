@@ -3,11 +3,11 @@
 #include "install_dirs.h"
 #include "records_file.h"
 #include "startup.h"
+#include "xdg_home.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace drupo {
 
@@ -36,8 +36,7 @@ DataLocation FindDataLocation(const QString& programFolder) {
     if (HoldsPictures(programFolder) || !HoldsPictures(installedData))
         return {Layout::Portable, programFolder, programFolder,
                 QString::fromLatin1(kRecordsFileName)};
-    const QString playerData =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString playerData = PlayerDataHome();
     return {Layout::Installed, installedData, FromProgram(programFolder, DRUPO_MODULE_FROM_PROGRAM),
             playerData + QStringLiteral("/drupo/") + QString::fromLatin1(kRecordsFileName)};
 }

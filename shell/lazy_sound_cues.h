@@ -12,14 +12,19 @@ class LazySoundCues final : public QObject, public CueSink {
     Q_OBJECT
 
 public:
+    // The module beside the program, or where an installation keeps it.
     explicit LazySoundCues(QObject* parent = nullptr);
+    // The module at modulePath, a file name in full.
+    explicit LazySoundCues(const QString& modulePath, QObject* parent = nullptr);
     ~LazySoundCues() override;
 
-    // Loads the module once; without it every cue is the default beep.
+    // Loads the module once; without it every cue is the default beep, and a
+    // warning names the file looked for and why it could not be loaded.
     void Load();
     void Play(drupo::Cue cue) override;
 
 private:
+    QString modulePath_; // empty until Load() for the module beside the program
     std::unique_ptr<CueSink> cues_;
     bool loaded_ = false;
 };

@@ -1,25 +1,48 @@
 // Drupo: start-up, the message loop, and shutdown.
 #include "application.h"
+#include "command_line.h"
 #include "data_location.h"
 #include "lazy_sound_cues.h"
 #include "main_window.h"
+#include "orderly_shutdown.h"
 #include "random_source.h"
+#include "single_instance.h"
 #include "startup.h"
 #include "translations.h"
 
 #include <QIcon>
 #include <QLocale>
 
+namespace {
+
+// Looking the icon up reads every icon theme's index, a quarter of the work
+// before the first frame: it waits for that frame, or for an error box.
+void SetWindowIcon() {
+    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(drupo::kApplicationId),
+                                                 QIcon(QStringLiteral("drupo.png"))));
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv))
+        return *status;
     DrupoApplication app(argc, argv);
     drupo::InstallTranslations(app, QLocale::system().uiLanguages(), drupo::TranslationsFolder());
     MakeDataFolderCurrent();
-    app.setWindowIcon(QIcon::fromTheme(QString::fromLatin1(drupo::kApplicationId),
-                                       QIcon(QStringLiteral("drupo.png"))));
+    // One game per records file, settled before the file is read.
+    const QString recordsPath = drupo::ProgramDataLocation().PrepareRecordsPath();
+    SingleInstance instance(recordsPath);
+    const SingleInstance::Role role = instance.Start();
+    if (role == SingleInstance::Role::Forwarded)
+        return 0;
+    if (role == SingleInstance::Role::Running)
+        RemoveInterruptedSaves(recordsPath);
     drupo::SeededRandom random(ClockSeed());
     TileImages tiles;
     QString error;
     if (!LoadTileImages(tiles, error)) {
+        SetWindowIcon();
         ShowErrorBox(error);
         return 1;
     }
@@ -27,8 +50,15 @@ int main(int argc, char** argv) {
     TForm1 form(tiles, cues, random);
     QObject::connect(form.Image217, &BoardWidget::firstPainted, &cues, &LazySoundCues::Load,
                      Qt::QueuedConnection);
+    // The shown window takes the icon up when it comes.
+    QObject::connect(form.Image217, &BoardWidget::firstPainted, &app, &SetWindowIcon,
+                     Qt::QueuedConnection);
+    QObject::connect(&instance, &SingleInstance::bringToFrontRequested, &form,
+                     [&form] { BringToFront(form); });
+    OrderlyShutdown shutdown(form, [&form] { form.SaveFiles(); });
     form.showMaximized();
     const int status = app.exec();
+    instance.StopListening();
     form.FormDestroy();
     return status;
 }

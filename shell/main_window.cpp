@@ -4,6 +4,7 @@
 #include "board_accessible.h"
 #include "data_location.h"
 #include "gallery.h"
+#include "group_box_style.h"
 #include "keyboard_commands.h"
 #include "message_window.h"
 #include "number_text.h"
@@ -22,6 +23,8 @@
 #include <QLocale>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -76,19 +79,30 @@ TForm1::TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& rand
     AddKeyboardCommands(*this);
     NameForAccessibility(*this);
     FormCreate();
-    // The windows the main window shows are made right after its first frame,
-    // so that the board appears at once; no click can come before it.
-    connect(Image217, &BoardWidget::firstPainted, this, &TForm1::CreateWindows,
+    // What the start could not read is said once the board is there.
+    connect(Image217, &BoardWidget::firstPainted, this, &TForm1::ShowStartupNotices,
             Qt::QueuedConnection);
 }
 
-void TForm1::CreateWindows() {
-    if (Gallery)
-        return;
-    const auto level = [this] { return game_.Level(); };
-    Gallery = new TGallery(bestPlayers_, level, this);
-    FormRules = new TFormRules(this);
-    Mensagem = new TMensagem(this);
+TGallery* TForm1::MakeGallery() {
+    if (!Gallery) {
+        const auto level = [this] { return game_.Level(); };
+        Gallery = new TGallery(bestPlayers_, level, this);
+        connect(Gallery, &TGallery::tableReset, this, &TForm1::SaveRecords);
+    }
+    return Gallery;
+}
+
+TFormRules* TForm1::MakeFormRules() {
+    if (!FormRules)
+        FormRules = new TFormRules(this);
+    return FormRules;
+}
+
+TMensagem* TForm1::MakeMensagem() {
+    if (!Mensagem)
+        Mensagem = new TMensagem(this);
+    return Mensagem;
 }
 
 TForm1::~TForm1() = default;
@@ -174,6 +188,7 @@ void TForm1::CreateSidePanel() {
     //: Title of the box that chooses the number of colours.
     RadioGroup1 = new QGroupBox(tr("Level"), Panel3);
     RadioGroup1->setGeometry(6, 112, 89, 105);
+    RadioGroup1->setStyle(new GroupBoxStyle(this));
     levelButtons_ = new QButtonGroup(this);
     //: An item of the Level box; at most about 10 letters.
     const char* items[] = {QT_TR_NOOP("4 colors"), QT_TR_NOOP("5 colors"), QT_TR_NOOP("6 colors")};
@@ -196,29 +211,50 @@ void TForm1::CreateSidePanel() {
 
 void TForm1::FormCreate() {
     settingsPath_ = drupo::SettingsFilePath();
-    const drupo::Settings settings = drupo::ReadSettings(settingsPath_);
+    QString settingsProblem;
+    const drupo::Settings settings = drupo::ReadSettings(settingsPath_, &settingsProblem);
+    if (!settingsProblem.isEmpty())
+        startupNotices_ << settingsProblem;
     bestPlayers_.PlayerName = settings.PlayerName;
     game_.SetLevel(settings.Level);
     levelItems_[settings.Level - drupo::kMinLevel]->setChecked(true);
     game_.SetMute(settings.Mute);
     CheckBox1->setChecked(settings.Mute);
-    drupo::LeArqRec(bestPlayers_, drupo::ProgramDataLocation().recordsPath);
+    const QString recordsNotice =
+        drupo::LeArqRec(bestPlayers_, drupo::ProgramDataLocation().recordsPath);
+    if (!recordsNotice.isEmpty())
+        startupNotices_ << recordsNotice;
     formReady_ = true;
     SpeedButton1Click();
+}
+
+void TForm1::ShowStartupNotices() {
+    const QStringList notices = std::exchange(startupNotices_, {});
+    for (const QString& notice : notices)
+        ShowErrorBox(notice);
 }
 
 void TForm1::FormDestroy() {
     if (destroyed_)
         return;
     destroyed_ = true;
-    const QString recordsError =
-        drupo::GravaArqRec(bestPlayers_, drupo::ProgramDataLocation().PrepareRecordsPath());
-    if (!recordsError.isEmpty())
-        ShowErrorBox(recordsError);
+    SaveFiles();
+}
+
+void TForm1::SaveFiles() {
+    SaveRecords();
     const QString settingsError =
         drupo::WriteSettings(settingsPath_, {bestPlayers_.PlayerName, game_.Level(), game_.Mute()});
     if (!settingsError.isEmpty())
         ShowErrorBox(settingsError);
+}
+
+bool TForm1::SaveRecords() {
+    const QString error =
+        drupo::GravaArqRec(bestPlayers_, drupo::ProgramDataLocation().PrepareRecordsPath());
+    if (!error.isEmpty())
+        ShowErrorBox(error);
+    return error.isEmpty();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -256,14 +292,14 @@ void TForm1::SpeedButton5Click() {
 }
 
 void TForm1::SpeedButton3Click() {
-    CreateWindows();
+    MakeGallery();
     Gallery->Edit1->setVisible(false);
     Gallery->Label81->setVisible(false);
     Gallery->ExibeGaleria();
 }
 
 void TForm1::SpeedButton6Click() {
-    CreateWindows();
+    MakeFormRules();
     FormRules->ShowRules();
 }
 
@@ -310,16 +346,18 @@ bool TForm1::RankFinishedGame() {
 }
 
 void TForm1::ShowGalleryForNewEntry() {
-    CreateWindows();
+    MakeGallery();
     Gallery->Edit1->setVisible(true);
     Gallery->Label81->setVisible(true);
     Gallery->ExibeGaleria();
     // Closed by OK or by the close box: either way the entry takes the last confirmed name.
     bestPlayers_.Recs(game_.Level(), bestPlayers_.GalleryPos).Name =
         drupo::StoredName(bestPlayers_.PlayerName);
+    // Kept at once: the session may end before the game does.
+    SaveRecords();
 }
 
 void TForm1::ShowGameOverMessage() {
-    CreateWindows();
+    MakeMensagem();
     Mensagem->exec();
 }

@@ -10,6 +10,7 @@
 #include "startup.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 class QButtonGroup;
 class QCheckBox;
@@ -27,7 +28,7 @@ class TForm1 final : public QMainWindow, private drupo::GameListener {
 
 public:
     // Runs the whole creation: the controls, then the settings, the records
-    // and the first deal, then the windows the main window shows.
+    // and the first deal. The windows the main window shows come on first use.
     TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& random,
            QWidget* parent = nullptr);
     // The same on a clock of the caller's (tests time clicks on a clock they set).
@@ -38,9 +39,17 @@ public:
     // Writes the records and the settings; a failure is shown in an error box
     // and the other file is still written. Runs once, after the event loop.
     void FormDestroy();
+    // The same at any time: at the session's logout request.
+    void SaveFiles();
+    // Writes the records file, as soon as a table has changed too; a failure
+    // is shown in the error box and the game goes on. False on failure.
+    bool SaveRecords();
 
-    // Makes the gallery, rules and message windows, once.
-    void CreateWindows();
+    // Each window the main window shows is made when first needed, so that a
+    // player who never opens it never pays for it; null until then.
+    TGallery* MakeGallery();
+    TFormRules* MakeFormRules();
+    TMensagem* MakeMensagem();
 
     drupo::Game& Game() { return game_; }
     drupo::BestPlayers& BestPlayers() { return bestPlayers_; }
@@ -86,6 +95,8 @@ private:
     void CreateSidePanel();
     void FormCreate();
     void LayOut();
+    // What start-up could not read, each said once in the error box.
+    void ShowStartupNotices();
 
     // drupo::GameListener
     void CellChanged(int index) override;
@@ -104,6 +115,7 @@ private:
     drupo::Game game_;
     drupo::BestPlayers bestPlayers_;
     QString settingsPath_;
+    QStringList startupNotices_;
     bool formReady_ = false;
     bool destroyed_ = false;
     QButtonGroup* levelButtons_ = nullptr;

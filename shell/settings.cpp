@@ -4,9 +4,9 @@
 #include "best_players.h"
 #include "board.h"
 #include "profile_file.h"
+#include "xdg_home.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 
 namespace drupo {
 
@@ -18,12 +18,16 @@ const QString kMute = QStringLiteral("Mute");
 } // namespace
 
 QString SettingsFilePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/drupo/DRUPO.INI");
+    return PlayerConfigHome() + QStringLiteral("/drupo/DRUPO.INI");
 }
 
-Settings ReadSettings(const QString& path) {
+Settings ReadSettings(const QString& path, QString* problem) {
     const ProfileFile file(path);
+    if (problem && !file.ErrorString().isEmpty())
+        *problem =
+            QCoreApplication::translate(
+                "Settings", "Unable to read %1: %2. The game starts with the default settings.")
+                .arg(path, file.ErrorString());
     Settings settings;
     settings.PlayerName =
         drupo::WithoutControlCharacters(file.ReadString(kSection, kPlayer, QString()));
@@ -40,8 +44,9 @@ QString WriteSettings(const QString& path, const Settings& settings) {
     file.WriteInteger(kSection, kColors, settings.Level);
     file.WriteString(kSection, kPlayer, settings.PlayerName);
     if (!file.Save())
-        //: Error box at exit: %1 is the settings file's path.
-        return QCoreApplication::translate("Settings", "Unable to write to %1").arg(path);
+        //: Error box at exit: %1 is the settings file's path, %2 why it could not be written.
+        return QCoreApplication::translate("Settings", "Unable to write to %1: %2")
+            .arg(path, file.ErrorString());
     return QString();
 }
 

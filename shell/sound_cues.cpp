@@ -1,15 +1,33 @@
-// The game's four sound cues, played through one audio output so that a new
-// cue cuts off the one still playing.
+// The game's four sound cues, each played through an audio output of its own,
+// so that a new cue cuts off the one still playing.
 #include "sound_cues.h"
 
 #include <QApplication>
 #include <QAudioSink>
 #include <QDir>
+#include <QFileInfo>
 #include <QMediaDevices>
 
 namespace {
+
 constexpr qint64 kBufferMicroseconds = 100'000;
+
+// The sound server names a stream after its client, which Qt names
+// "QtPulseAudio:<pid>"; these properties of the server's client library name
+// it after the game, for the desktop's volume mixer. They are read when Qt
+// first connects, so they are set before the first audio device is asked for.
+// A player's own setting of them is kept.
+void NameStreamsAfterTheGame() {
+    const auto setDefault = [](const char* name, const QString& value) {
+        if (!value.isEmpty() && !qEnvironmentVariableIsSet(name))
+            qputenv(name, value.toUtf8());
+    };
+    setDefault("PULSE_PROP_OVERRIDE_application.name", QCoreApplication::applicationName());
+    setDefault("PULSE_PROP_application.id", QGuiApplication::desktopFileName());
+    setDefault("PULSE_PROP_application.icon_name", QGuiApplication::desktopFileName());
 }
+
+} // namespace
 
 SoundCues::SoundCues(const QString& directory, QObject* parent)
     : QObject(parent), directory_(directory) {}
@@ -33,19 +51,30 @@ QString SoundCues::FileName(drupo::Cue cue) {
 }
 
 // Decodes each file once; a file that fails is tried again next time, as
-// looking it up by name each time would.
+// looking it up by name each time would. A file refused for a new reason is
+// reported once.
 const WavSound* SoundCues::Sound(drupo::Cue cue) {
-    std::optional<WavSound>& sound = sounds_[std::size_t(cue)];
+    const std::size_t index = std::size_t(cue);
+    std::optional<WavSound>& sound = sounds_[index];
     if (!sound) {
         const QString name = FileName(cue);
-        sound = ReadWavFile(directory_.isEmpty() ? name : QDir(directory_).filePath(name));
+        const QString path = directory_.isEmpty() ? name : QDir(directory_).filePath(name);
+        QString problem;
+        sound = ReadWavFile(path, &problem);
+        if (!problem.isEmpty() && problem != reported_[index])
+            qWarning().noquote() << QStringLiteral("Drupo: the default beep plays in place of "
+                                                   "the sound file %1: %2")
+                                        .arg(QFileInfo(path).absoluteFilePath(), problem);
+        reported_[index] = problem;
     }
     return sound ? &*sound : nullptr;
 }
 
 void SoundCues::StopSink() {
-    if (sink_)
+    if (sink_) {
         sink_->stop();
+        sink_.reset();
+    }
     buffer_.close();
 }
 
@@ -57,22 +86,19 @@ void SoundCues::Play(drupo::Cue cue) {
         emit beeped();
         return;
     }
+    if (!streamsNamed_) {
+        NameStreamsAfterTheGame();
+        streamsNamed_ = true;
+    }
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
-        sink_.reset();
+    if (device.isNull())
         return;
-    }
-    // A sink that failed is replaced, so that a restarted sound server is used again.
-    const bool failed =
-        sink_ && (sink_->error() == QAudio::OpenError || sink_->error() == QAudio::IOError ||
-                  sink_->error() == QAudio::FatalError);
-    if (!sink_ || failed || device != device_ || sink_->format() != sound->format) {
-        sink_.reset();
-        device_ = device;
-        sink_ = std::make_unique<QAudioSink>(device, sound->format);
-        // A short buffer: the server would otherwise wait for seconds of audio before starting.
-        sink_->setBufferSize(sound->format.bytesForDuration(kBufferMicroseconds));
-    }
+    // A new output for every cue: one output restarted goes silent after a
+    // few cues with PulseAudio, and a new one also follows a changed default
+    // device or a restarted sound server.
+    sink_ = std::make_unique<QAudioSink>(device, sound->format);
+    // A short buffer: the server would otherwise wait for seconds of audio before starting.
+    sink_->setBufferSize(sound->format.bytesForDuration(kBufferMicroseconds));
     buffer_.setData(sound->samples);
     buffer_.open(QIODevice::ReadOnly);
     sink_->start(&buffer_);

@@ -1,11 +1,10 @@
-// The game's four sound cues, played through one audio output so that a new
-// cue cuts off the one still playing.
+// The game's four sound cues, each played through an audio output of its own,
+// so that a new cue cuts off the one still playing.
 #pragma once
 
 #include "cue_sink.h"
 #include "wav_file.h"
 
-#include <QAudioDevice>
 #include <QBuffer>
 #include <QObject>
 #include <QString>
@@ -22,6 +21,8 @@ class SoundCues final : public QObject, public CueSink {
 public:
     // The cue files are opened in directory, by default the working directory.
     // Nothing is read and no audio device is opened until the first cue.
+    // The audio streams carry the application's name, and its desktop file
+    // name as their icon name.
     explicit SoundCues(const QString& directory = {}, QObject* parent = nullptr);
     ~SoundCues() override;
 
@@ -31,7 +32,8 @@ public:
     static QString FileName(drupo::Cue cue);
 
 signals:
-    // A cue's file was missing or unreadable, so the default sound was played.
+    // A cue's file was missing, refused or unreadable, so the default sound
+    // was played; a refused or unreadable file is also named in a warning.
     void beeped();
 
 private:
@@ -40,7 +42,9 @@ private:
 
     QString directory_;
     std::array<std::optional<WavSound>, 4> sounds_;
-    QAudioDevice device_;
+    // Why each file was last refused, so that a problem is reported once.
+    std::array<QString, 4> reported_;
+    bool streamsNamed_ = false;
     // Declared before the sink, which reads from it until it is destroyed.
     QBuffer buffer_;
     std::unique_ptr<QAudioSink> sink_;

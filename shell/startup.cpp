@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QImageReader>
 #include <QTime>
 
 void MakeDataFolderCurrent() {
@@ -19,13 +18,13 @@ std::uint32_t ClockSeed() {
 bool LoadTileImages(TileImages& tiles, QString& error) {
     for (int colour = 1; colour <= drupo::kColourCount; ++colour) {
         const QString name = QString::fromLatin1(kTileFiles[colour - 1]);
-        QImageReader reader(name);
-        const QImage image = reader.read();
+        QString reason;
+        const QImage image = ReadBitmap(name, &reason);
         if (image.isNull()) {
             //: Shown when the game cannot start: %1 is a file name, %2 its folder, %3 the reason.
             error = QCoreApplication::translate("Startup",
                                                 "Cannot load the tile picture \"%1\" from %2: %3.")
-                        .arg(name, QDir::currentPath(), reader.errorString());
+                        .arg(name, QDir::currentPath(), reason);
             return false;
         }
         // The tile at its own size must be there; the double-size one is a bonus.
@@ -38,7 +37,7 @@ bool LoadTileImages(TileImages& tiles, QString& error) {
 QPixmap LoadPicture(const QString& fileName) {
     QImage image = ReadDoubleSize(fileName);
     if (image.isNull())
-        image = QImage(fileName);
+        image = ReadBitmap(fileName);
     // Converted once here rather than on every paint of a stretched part.
     return QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
 }

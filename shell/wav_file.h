@@ -18,5 +18,11 @@ struct WavSound {
 // channels, and any truncated or malformed file, gives nothing.
 std::optional<WavSound> ParseWav(const QByteArray& bytes);
 
-// Reads and parses the file at path; a missing or unreadable file gives nothing.
-std::optional<WavSound> ReadWavFile(const QString& path);
+// A cue lasts a second or two; a file much larger is no cue.
+inline constexpr qint64 kMaxWavFileBytes = 4 << 20;
+
+// Reads and parses the file at path. Gives nothing for a missing file, and for
+// one refused (not a regular file, larger than kMaxWavFileBytes), unreadable
+// or unplayable, in which case problem, when given, says why; it is left
+// empty for a missing file.
+std::optional<WavSound> ReadWavFile(const QString& path, QString* problem = nullptr);

@@ -92,6 +92,21 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A tile puzzle: clear the board by removing groups of one colour.</source>
+        <translation>Ein Denkspiel mit Steinen: Leeren Sie das Feld, indem Sie Gruppen einer Farbe entfernen.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>DrupoApplication</name>
     <message>
         <source>An unknown error occurred.</source>
@@ -256,9 +271,13 @@
 <context>
     <name>Settings</name>
     <message>
-        <source>Unable to write to %1</source>
-        <extracomment>Error box at exit: %1 is the settings file&apos;s path.</extracomment>
-        <translation>%1 kann nicht geschrieben werden</translation>
+        <source>Unable to read %1: %2. The game starts with the default settings.</source>
+        <translation>%1 kann nicht gelesen werden: %2. Das Spiel beginnt mit den Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <extracomment>Error box at exit: %1 is the settings file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

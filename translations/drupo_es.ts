@@ -92,6 +92,21 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A tile puzzle: clear the board by removing groups of one colour.</source>
+        <translation>Un rompecabezas de fichas: vacía el tablero quitando grupos del mismo color.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+</context>
+<context>
     <name>DrupoApplication</name>
     <message>
         <source>An unknown error occurred.</source>
@@ -256,9 +271,13 @@
 <context>
     <name>Settings</name>
     <message>
-        <source>Unable to write to %1</source>
-        <extracomment>Error box at exit: %1 is the settings file&apos;s path.</extracomment>
-        <translation>No se puede escribir en %1</translation>
+        <source>Unable to read %1: %2. The game starts with the default settings.</source>
+        <translation>No se puede leer %1: %2. El juego empieza con la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <extracomment>Error box at exit: %1 is the settings file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>No se puede escribir en %1: %2</translation>
     </message>
 </context>
 <context>

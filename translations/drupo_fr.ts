@@ -92,6 +92,21 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A tile puzzle: clear the board by removing groups of one colour.</source>
+        <translation>Un casse-tête de tuiles&#xa0;: videz le plateau en retirant des groupes d’une même couleur.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>DrupoApplication</name>
     <message>
         <source>An unknown error occurred.</source>
@@ -256,9 +271,13 @@
 <context>
     <name>Settings</name>
     <message>
-        <source>Unable to write to %1</source>
-        <extracomment>Error box at exit: %1 is the settings file&apos;s path.</extracomment>
-        <translation>Impossible d’écrire dans %1</translation>
+        <source>Unable to read %1: %2. The game starts with the default settings.</source>
+        <translation>Impossible de lire %1&#xa0;: %2. Le jeu démarre avec les réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <extracomment>Error box at exit: %1 is the settings file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Impossible d’écrire dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,21 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A tile puzzle: clear the board by removing groups of one colour.</source>
+        <translation>Um quebra-cabeça de peças: limpe o tabuleiro removendo grupos da mesma cor.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra a ajuda sobre as opções da linha de comando.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado “%1”.</translation>
+    </message>
+</context>
+<context>
     <name>DrupoApplication</name>
     <message>
         <source>An unknown error occurred.</source>
@@ -256,9 +271,13 @@
 <context>
     <name>Settings</name>
     <message>
-        <source>Unable to write to %1</source>
-        <extracomment>Error box at exit: %1 is the settings file&apos;s path.</extracomment>
-        <translation>Não foi possível gravar em %1</translation>
+        <source>Unable to read %1: %2. The game starts with the default settings.</source>
+        <translation>Não foi possível ler %1: %2. O jogo começa com as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <extracomment>Error box at exit: %1 is the settings file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Não foi possível gravar em %1: %2</translation>
     </message>
 </context>
 <context>

@@ -91,7 +91,7 @@ private:
         ::OnNextModal(testScope_.get(), std::move(action));
     }
     QWidget* Focused() const { return QApplication::focusWidget(); }
-    TGallery* Gallery() const { return form_->Gallery; }
+    TGallery* Gallery() const { return form_->MakeGallery(); }
     drupo::BestPlayers& Players() { return form_->BestPlayers(); }
     bool RowIs(int rank, const QColor& colour) const;
     bool NoRowRed() const;
@@ -145,7 +145,6 @@ void TestGallery::CreateForm(const QString& playerName) {
     form_ = std::make_unique<TForm1>(tiles_, cues_, random_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QTRY_VERIFY(form_->Gallery); // the other windows follow the first frame
 }
 
 void TestGallery::ClickWidget(QWidget* widget) {

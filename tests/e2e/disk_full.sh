@@ -37,7 +37,7 @@ onto_full_disk "$SETTINGS_DIR"
 exit_and_close_boxes
 ended_normally "full settings disk"
 [ "$BOXES" = 1 ] || fail "full settings disk: $BOXES error boxes, texts: $(error_texts)"
-[ "$(error_texts)" = "Unable to write to $SETTINGS" ] || fail "full settings disk: the box said: $(error_texts)"
+names_settings_and_reason "full settings disk"
 settings_unchanged "full settings disk"
 no_leftovers "$SETTINGS_DIR" "full settings disk"
 unmount_all

@@ -36,8 +36,7 @@ exit_and_close_boxes
 unmount_all
 ended_normally "read-only settings folder"
 [ "$BOXES" = 1 ] || fail "read-only settings folder: $BOXES error boxes, texts: $(error_texts)"
-[ "$(error_texts)" = "Unable to write to $SETTINGS" ] ||
-  fail "read-only settings folder: the box said: $(error_texts)"
+names_settings_and_reason "read-only settings folder"
 records_rewritten "read-only settings folder"
 settings_unchanged "read-only settings folder"
 no_leftovers "$SETTINGS_DIR" "read-only settings folder"
@@ -49,8 +48,7 @@ bind_read_only "$XDG_CONFIG_HOME" || skip "this machine refuses a read-only bind
 exit_and_close_boxes
 unmount_all
 ended_normally "read-only configuration folder"
-[ "$(error_texts)" = "Unable to write to $SETTINGS" ] ||
-  fail "read-only configuration folder: the box said: $(error_texts)"
+names_settings_and_reason "read-only configuration folder"
 [ ! -e "$SETTINGS_DIR" ] || fail "read-only configuration folder: a settings folder appeared"
 records_rewritten "read-only configuration folder"
 

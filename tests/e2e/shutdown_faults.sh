@@ -4,40 +4,77 @@
 source "$(dirname "$0")/xvfb_fixture.sh"
 source "$(dirname "$0")/shutdown_fixture.sh"
 
-# A folder named DRUPO.REC: the box names it, the folder and what it holds
-# stay, and the settings are still written.
+# A folder named DRUPO.REC: said once at the start and again when it cannot
+# be written, the folder and what it holds stay, and the settings are still
+# written.
 lay_old_files
 rm "$RECORDS"
 mkdir "$RECORDS"
 echo keep > "$RECORDS/inside"
 exit_and_close_boxes
 ended_normally "records folder"
-names_records_and_reason "records folder"
+names_records_and_reason "records folder" 1
+error_texts | head -n1 | grep -q "/DRUPO.REC could not be read: it is not a regular file" ||
+  fail "records folder: the notice of the start said: $(error_texts | head -n1)"
 [ "$(cat "$RECORDS/inside")" = keep ] || fail "records folder: the folder was touched"
 settings_rewritten "records folder"
 no_leftovers "$PROGRAM_DIR" "records folder"
 
-# A folder named DRUPO.INI: read as no settings, reported when written.
+# A folder named DRUPO.INI: read as no settings, which the start says, and
+# reported when written, with the reason each time.
 lay_old_files
 rm "$SETTINGS"
 mkdir "$SETTINGS"
 exit_and_close_boxes
 ended_normally "settings folder"
-[ "$BOXES" = 1 ] || fail "settings folder: $BOXES error boxes, texts: $(error_texts)"
-[ "$(error_texts)" = "Unable to write to $SETTINGS" ] || fail "settings folder: the box said: $(error_texts)"
+[ "$BOXES" = 2 ] || fail "settings folder: $BOXES error boxes, texts: $(error_texts)"
+[ "$(error_texts)" = "Unable to read $SETTINGS: not a regular file. The game starts with the default settings.
+Unable to write to $SETTINGS: not a regular file" ] || fail "settings folder: the boxes said: $(error_texts)"
 [ -d "$SETTINGS" ] || fail "settings folder: the folder was replaced"
 records_rewritten "settings folder"
 
-# Both files blocked: two boxes, the records' first, and then the game ends.
+# Both files blocked: the start says so of each, settings first; at the end
+# two boxes, the records' first, and then the game ends.
 lay_old_files
 rm "$RECORDS" "$SETTINGS"
 mkdir "$RECORDS" "$SETTINGS"
 exit_and_close_boxes
 ended_normally "both folders"
-[ "$BOXES" = 2 ] || fail "both folders: $BOXES error boxes, texts: $(error_texts)"
-[ "$(error_texts | sed -n 2p)" = "Unable to write to $SETTINGS" ] ||
+[ "$BOXES" = 4 ] || fail "both folders: $BOXES error boxes, texts: $(error_texts)"
+error_texts | sed -n 1p | grep -q "^Unable to read $SETTINGS: " &&
+  error_texts | sed -n 2p | grep -q "/DRUPO.REC could not be read" &&
+  error_texts | sed -n 3p | grep -q "/DRUPO.REC: ." &&
+  [ "$(error_texts | sed -n 4p)" = "Unable to write to $SETTINGS: not a regular file" ] ||
   fail "both folders: the boxes said: $(error_texts)"
-error_texts | head -n1 | grep -q "/DRUPO.REC: ." || fail "both folders: the boxes said: $(error_texts)"
+
+# FIFOs as both files: the start goes on (a FIFO is never opened), says so of
+# each, and at the end neither is written over.
+lay_old_files
+rm "$RECORDS" "$SETTINGS"
+mkfifo "$RECORDS" "$SETTINGS"
+exit_and_close_boxes
+ended_normally "FIFOs"
+[ "$BOXES" = 4 ] || fail "FIFOs: $BOXES error boxes, texts: $(error_texts)"
+[ -p "$RECORDS" ] && [ -p "$SETTINGS" ] || fail "FIFOs: a FIFO was replaced"
+rm "$RECORDS" "$SETTINGS"
+
+# A link to a synced folder whose file holds a malformed number: the file the
+# link points to is kept aside, the link stays and leads to the new tables,
+# and the player is told where the old file went.
+lay_old_files
+mkdir -p "$WORK/synced"
+sed '1s/\$3D4/98x0/' "$WORK/old.rec" > "$WORK/synced/records.txt"
+cp "$WORK/synced/records.txt" "$WORK/bad.rec"
+rm "$RECORDS"
+ln -s "$WORK/synced/records.txt" "$RECORDS"
+exit_and_close_boxes
+ended_normally "link to a bad file"
+[ "$BOXES" = 1 ] || fail "link to a bad file: $BOXES error boxes, texts: $(error_texts)"
+error_texts | grep -qF "$WORK/synced/records.txt.bad" || fail "link to a bad file: the notice said: $(error_texts)"
+[ -L "$RECORDS" ] || fail "link to a bad file: the link was replaced"
+cmp -s "$WORK/synced/records.txt.bad" "$WORK/bad.rec" || fail "link to a bad file: the bad file was not kept"
+[ "$(grep -c $'\r$' "$RECORDS")" = 45 ] || fail "link to a bad file: no new tables behind the link"
+rm -rf "$RECORDS" "$WORK/synced"
 
 # A records write cut short after 2048 of its 2340 bytes (a file size limit,
 # its signal ignored so that the write fails instead): the old file stays
@@ -56,9 +93,13 @@ no_leftovers "$PROGRAM_DIR" "records cut short"
 settings_rewritten "records cut short"
 
 # Killed in the middle of a run, after some moves and a change of level and
-# sound: both files stay as they were at start-up, and nothing is left over.
+# sound: both files stay as they were at start-up, and nothing is left over
+# but the game's lock, which the next start takes over.
 lay_old_files
-ls -lA --time-style=full-iso "$PROGRAM_DIR" "$SETTINGS_DIR" > "$WORK/before.ls"
+listing() {
+  ls -lA --time-style=full-iso "$PROGRAM_DIR" "$SETTINGS_DIR" | grep -v -e ' DRUPO\.REC\.lock$' -e '^total '
+}
+listing > "$WORK/before.ls"
 start_game
 main=$(wait_window Drupo) || fail "no main window appeared: $(cat "$WORK/game.log")"
 sleep 0.3
@@ -78,8 +119,8 @@ wait "$GAME_PID" 2>/dev/null || true
 GAME_PID=""
 records_unchanged "killed"
 settings_unchanged "killed"
-ls -lA --time-style=full-iso "$PROGRAM_DIR" "$SETTINGS_DIR" > "$WORK/after.ls"
+listing > "$WORK/after.ls"
 diff "$WORK/before.ls" "$WORK/after.ls" > /dev/null ||
   fail "killed: the folders changed: $(diff "$WORK/before.ls" "$WORK/after.ls")"
 
-echo "5 passed, 0 failed"
+echo "7 passed, 0 failed"

@@ -83,15 +83,15 @@ close_with_return() {
 }
 
 # Starts the game (through $LAUNCH if set), waits for its main window and
-# presses Exit; then closes each error box it shows with Return until the game
-# ends. Sets BOXES to the number of boxes and STATUS to the exit status.
+# presses Exit; closes each error box it shows with Return (those of the start
+# first, which keep Exit from the player) until the game ends. Sets BOXES to
+# the number of boxes and STATUS to the exit status.
 exit_and_close_boxes() {
-  local main box
+  local main box pressed=""
   : > "$WORK/game.log"
   ${LAUNCH:-start_game}
   main=$(wait_window Drupo) || fail "no main window appeared: $(cat "$WORK/game.log")"
-  sleep 0.3
-  click_at "$main" 112 12
+  sleep 0.5
   BOXES=0
   for _ in $(seq 400); do
     if ! kill -0 "$GAME_PID" 2>/dev/null; then
@@ -105,22 +105,36 @@ exit_and_close_boxes() {
       BOXES=$((BOXES + 1))
       sleep 0.2
       close_with_return "$box"
+    elif [ -z "$pressed" ]; then
+      click_at "$main" 112 12
+      pressed=yes
     fi
     sleep 0.05
   done
   fail "the game did not end; its output: $(cat "$WORK/game.log")"
 }
 
-# The one error box named the records file by its real path and gave a reason.
+# The one error box at exit named the records file by its real path and gave
+# a reason; the second argument, when given, is how many notices of the start
+# came before it.
 names_records_and_reason() {
   local real text
   real="$(cd "$PROGRAM_DIR" && pwd -P)/DRUPO.REC"
-  text=$(error_texts)
+  text=$(error_texts | tail -n1)
   case "$text" in
     "Unable to write to $real: "?*) ;;
     *) fail "$1: the box said: $text" ;;
   esac
-  [ "$(wc -l <<< "$text")" = 1 ] || fail "$1: more than one error box: $text"
+  [ "$(error_texts | wc -l)" = $((1 + ${2:-0})) ] || fail "$1: the boxes said: $(error_texts)"
+}
+
+# The one error box named the settings file and gave a reason.
+names_settings_and_reason() {
+  case "$(error_texts)" in
+    "Unable to write to $SETTINGS: "?*) ;;
+    *) fail "$1: the box said: $(error_texts)" ;;
+  esac
+  [ "$(error_texts | wc -l)" = 1 ] || fail "$1: more than one error box: $(error_texts)"
 }
 
 # The game ended by itself and not through a signal.

@@ -48,7 +48,6 @@ public:
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QTRY_VERIFY(form->Gallery); // the other windows follow the first frame
     }
 
     // Keys as the player types them, e.g. "PgDown Right Space Ctrl+Z", sent to

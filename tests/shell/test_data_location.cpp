@@ -4,6 +4,7 @@
 
 #include "best_players.h"
 #include "records_file.h"
+#include "settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,6 +94,22 @@ TEST_F(DataLocationTest, InstalledRecordsFollowTheHomeWithoutXdgDataHome) {
     const DataLocation found = FindDataLocation(ProgramFolder());
     setenv("HOME", home.constData(), 1);
     EXPECT_EQ(found.recordsPath, root_.filePath("home/.local/share/drupo/DRUPO.REC"));
+}
+
+// The XDG rules: a relative XDG_DATA_HOME or XDG_CONFIG_HOME is ignored, and
+// the default under the home folder used.
+TEST_F(DataLocationTest, RelativeXdgFoldersAreIgnored) {
+    Touch(InstalledData() + "/azul1.bmp");
+    const QByteArray home = qgetenv("HOME");
+    setenv("HOME", qPrintable(root_.filePath("home")), 1);
+    setenv("XDG_DATA_HOME", "relative/data", 1);
+    setenv("XDG_CONFIG_HOME", "relative/config", 1);
+    const DataLocation found = FindDataLocation(ProgramFolder());
+    const QString settings = SettingsFilePath();
+    setenv("HOME", home.constData(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(found.recordsPath, root_.filePath("home/.local/share/drupo/DRUPO.REC"));
+    EXPECT_EQ(settings, root_.filePath("home/.config/drupo/DRUPO.INI"));
 }
 
 TEST_F(DataLocationTest, InstalledRecordsFolderIsMadeForTheSaveAndReadBack) {

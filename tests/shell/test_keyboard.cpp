@@ -240,7 +240,8 @@ void TestKeyboard::keysOpenTheWindowsAndExit() {
     bool nameBoxShown = true;
     OnNextModal([&](QWidget* modal) {
         opened = modal;
-        nameBoxShown = f_.form->Gallery->Edit1->isVisible();
+        if (modal == f_.form->Gallery)
+            nameBoxShown = f_.form->Gallery->Edit1->isVisible();
     });
     KeyboardFixture::Type(key);
     if (window.isEmpty()) {

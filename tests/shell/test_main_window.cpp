@@ -7,8 +7,10 @@
 #include "next_modal.h"
 #include "scripted_board.h"
 
+#include "gallery.h"
 #include "message_window.h"
 #include "records_file.h"
+#include "rules_window.h"
 #include "scoring.h"
 #include "settings.h"
 
@@ -17,13 +19,16 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -66,9 +71,14 @@ private slots:
     void scoreShowsTheLocaleSeparator();
     void shutdownWritesSettingsAndRecords();
     void unwritableSettingsAreReportedAndRecordsStillWritten();
+    void unwritableSettingsAreReportedAndRecordsStillWritten_data();
     void unwritableRecordsAreReportedAndSettingsStillWritten();
-    void unreadableRecordsAreKeptAsideAtShutdown();
+    void unreadableRecordsAreKeptAsideWithOneNotice();
+    void namedEntryAndResetAreWrittenAtOnce();
+    void failedWriteOnChangeIsReportedAndTheGameGoesOn();
     void helpButtonShowsTheRules();
+    void eachWindowIsMadeOnItsFirstUse_data();
+    void eachWindowIsMadeOnItsFirstUse();
 
 private:
     void CreateForm();
@@ -112,7 +122,6 @@ void TestMainWindow::CreateForm() {
     form_ = std::make_unique<TForm1>(tiles_, cues_, random_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QTRY_VERIFY(form_->Gallery); // the other windows follow the first frame
 }
 
 QPoint TestMainWindow::CellPoint(int column, int row) const {
@@ -316,18 +325,49 @@ void TestMainWindow::shutdownWritesSettingsAndRecords() {
 }
 
 void TestMainWindow::unwritableSettingsAreReportedAndRecordsStillWritten() {
-    CreateForm();
-    // A folder where the settings file must go stops even root.
-    QVERIFY(QDir().mkpath(drupo::SettingsFilePath()));
-    QString shown;
-    OnNextModal([&](QWidget* modal) {
+    QFETCH(bool, folderAtFileFromTheStart);
+    QFETCH(QString, reason);
+    const QString path = drupo::SettingsFilePath();
+    QStringList shown;
+    const auto note = [&](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal))
-            shown = box->windowTitle() + "|" + box->text();
+            shown << box->windowTitle() + "|" + box->text();
         modal->close();
-    });
+    };
+    if (folderAtFileFromTheStart) {
+        // A folder where the settings file must go stops even root.
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        const QString folder = QFileInfo(path).path();
+        QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly)); // a file where its folder must go
+    }
+    OnNextModal(note);
+    CreateForm();
+    if (folderAtFileFromTheStart) {
+        // Said once at the start, with the reason; the game starts on the defaults.
+        QTRY_COMPARE(shown.size(), 1);
+        QCOMPARE(shown.takeFirst(), "Drupo|Unable to read " + path + ": " + reason +
+                                        ". The game starts with the default settings.");
+        OnNextModal(note);
+    }
+    QCOMPARE(shown.size(), 0);
     form_->FormDestroy();
-    QCOMPARE(shown, "Drupo|Unable to write to " + drupo::SettingsFilePath());
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().startsWith("Drupo|Unable to write to " + path + ": " + reason),
+             qPrintable(shown.first()));
+    QVERIFY(shown.first().size() >
+            QStringLiteral("Drupo|Unable to write to : ").size() + path.size());
     QVERIFY(QFile::exists(QStringLiteral("DRUPO.REC")));
+}
+
+void TestMainWindow::unwritableSettingsAreReportedAndRecordsStillWritten_data() {
+    QTest::addColumn<bool>("folderAtFileFromTheStart");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder at the file") << true << QStringLiteral("not a regular file");
+    // The system's own words, whatever they are.
+    QTest::newRow("a file at the folder") << false << QString();
 }
 
 void TestMainWindow::unwritableRecordsAreReportedAndSettingsStillWritten() {
@@ -345,23 +385,90 @@ void TestMainWindow::unwritableRecordsAreReportedAndSettingsStillWritten() {
     QVERIFY(QFile::exists(drupo::SettingsFilePath()));
 }
 
-void TestMainWindow::unreadableRecordsAreKeptAsideAtShutdown() {
+void TestMainWindow::unreadableRecordsAreKeptAsideWithOneNotice() {
     const QByteArray damaged = "                 Ann 98x0 3  3.62215000000000E+0004\r\n";
-    {
-        QFile records(QStringLiteral("DRUPO.REC"));
-        QVERIFY(records.open(QIODevice::WriteOnly));
-        QCOMPARE(records.write(damaged), damaged.size());
+    const QByteArray earlier = "an earlier unreadable file";
+    for (const auto& [name, bytes] :
+         {std::pair{"DRUPO.REC", damaged}, {"DRUPO.REC.bad", earlier}}) {
+        QFile file(QString::fromLatin1(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
     }
+    QStringList shown;
+    OnNextModal([&](QWidget* modal) {
+        shown << qobject_cast<QMessageBox*>(modal)->text();
+        modal->close();
+    });
     CreateForm();
+    QTRY_COMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QDir::current().filePath("DRUPO.REC.bad.1")),
+             qPrintable(shown.first()));
     QVERIFY(form_->BestPlayers().Recs(4, 1) == drupo::TRecEntry{});
     form_->FormDestroy();
+    QCOMPARE(shown.size(), 1);
 
-    QFile kept(QStringLiteral("DRUPO.REC.bad"));
-    QVERIFY(kept.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), damaged);
+    const auto bytesOf = [](const char* name) {
+        QFile file(QString::fromLatin1(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QCOMPARE(bytesOf("DRUPO.REC.bad"), earlier);
+    QCOMPARE(bytesOf("DRUPO.REC.bad.1"), damaged);
+    QCOMPARE(bytesOf("DRUPO.REC"), drupo::FormatRecords(drupo::BestPlayers{}));
+    QFile::remove(QStringLiteral("DRUPO.REC.bad.1"));
+}
+
+// The records file as the game would write the tables now.
+static QByteArray RecordsOnDisk() {
     QFile records(QStringLiteral("DRUPO.REC"));
-    QVERIFY(records.open(QIODevice::ReadOnly));
-    QCOMPARE(records.readAll(), drupo::FormatRecords(drupo::BestPlayers{}));
+    return records.open(QIODevice::ReadOnly) ? records.readAll() : QByteArray();
+}
+
+void TestMainWindow::namedEntryAndResetAreWrittenAtOnce() {
+    CreateForm();
+    form_->Game().DealBoard(Board({"3.", "22"}));
+    OnNextModal([](QWidget* gallery) {
+        auto* name = gallery->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        name->setText(QStringLiteral("Ann"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    ClickCell(1, 12);
+    // Named, and on disk before any exit.
+    QCOMPARE(form_->BestPlayers().Recs(4, 1).Name, QStringLiteral("Ann"));
+    QCOMPARE(RecordsOnDisk(), drupo::FormatRecords(form_->BestPlayers()));
+
+    // Reset, answered OK: the emptied table is on disk while the gallery is still open.
+    QByteArray whileOpen;
+    OnNextModal([&](QWidget* gallery) {
+        OnNextModal([](QWidget* question) {
+            qobject_cast<QMessageBox*>(question)->button(QMessageBox::Ok)->click();
+        });
+        gallery->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+        whileOpen = RecordsOnDisk();
+    });
+    ClickWidget(form_->SpeedButton3);
+    QCOMPARE(whileOpen, drupo::FormatRecords(drupo::BestPlayers{}));
+}
+
+void TestMainWindow::failedWriteOnChangeIsReportedAndTheGameGoesOn() {
+    CreateForm();
+    QVERIFY(QDir().mkdir(QStringLiteral("DRUPO.REC")));
+    form_->Game().DealBoard(Board({"3.", "22"}));
+    QString shown;
+    OnNextModal([&](QWidget* gallery) {
+        OnNextModal([&](QWidget* box) {
+            shown = qobject_cast<QMessageBox*>(box)->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::keyClick(gallery->findChild<QLineEdit*>(QStringLiteral("Edit1")), Qt::Key_Return);
+    });
+    ClickCell(1, 12);
+    QDir().rmdir(QStringLiteral("DRUPO.REC"));
+    QVERIFY2(shown.contains(QStringLiteral("DRUPO.REC")), qPrintable(shown));
+    // The game goes on: the entry is kept in memory and a new game deals.
+    QVERIFY(form_->isVisible());
+    QCOMPARE(form_->BestPlayers().Recs(4, 1).Score, form_->Game().Current().Score);
+    ClickWidget(form_->SpeedButton1);
+    QCOMPARE(form_->Panel4->text(), QStringLiteral("216"));
 }
 
 void TestMainWindow::helpButtonShowsTheRules() {
@@ -373,6 +480,53 @@ void TestMainWindow::helpButtonShowsTheRules() {
     });
     ClickWidget(form_->SpeedButton6);
     QCOMPARE(title, QStringLiteral("Drupo rules"));
+}
+
+void TestMainWindow::eachWindowIsMadeOnItsFirstUse_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::newRow("Gallery button") << "gallery";
+    QTest::newRow("Help button") << "help";
+    QTest::newRow("game end without an entry") << "game end";
+    QTest::newRow("game end with an entry") << "entry";
+}
+
+void TestMainWindow::eachWindowIsMadeOnItsFirstUse() {
+    QFETCH(QString, opener);
+    CreateForm();
+    QTest::qWait(50); // what follows the first frame has run
+    const auto made = [this] {
+        return std::array<QWidget*, 3>{form_->Gallery, form_->FormRules, form_->Mensagem};
+    };
+    QCOMPARE(made(), (std::array<QWidget*, 3>{}));
+
+    if (opener == "game end")
+        for (int rank = 1; rank <= drupo::kRanks; ++rank)
+            form_->BestPlayers().Recs(4, rank) = {QStringLiteral("Ann"), 1000000, 0, 36221.5};
+    const auto open = [&] {
+        if (opener == "gallery")
+            ClickWidget(form_->SpeedButton3);
+        else if (opener == "help")
+            ClickWidget(form_->SpeedButton6);
+        else {
+            form_->Game().DealBoard(Board({"3.", "22"}));
+            ClickCell(1, 12);
+        }
+    };
+    QWidget* first = nullptr;
+    OnNextModal([&](QWidget* modal) { first = modal; });
+    open();
+    QVERIFY(first);
+    const std::array<QWidget*, 3> expected = {
+        opener == "gallery" || opener == "entry" ? first : nullptr,
+        opener == "help" ? first : nullptr, opener == "game end" ? first : nullptr};
+    QCOMPARE(made(), expected);
+
+    // Shown again, it is the same window.
+    QWidget* second = nullptr;
+    OnNextModal([&](QWidget* modal) { second = modal; });
+    open();
+    QCOMPARE(second, first);
+    QCOMPARE(made(), expected);
 }
 
 QTEST_MAIN(TestMainWindow)

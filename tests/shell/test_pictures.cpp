@@ -201,8 +201,7 @@ void TestPictures::doubleSizePicturesAreReadOnlyForADenseScreen() {
     std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
     QCOMPARE(sizes.last(), QSize(16, 16) * pictureRatio);
     // So does the gallery's Reset picture.
-    QTRY_VERIFY(form_->Gallery);
-    sizes = form_->Gallery->BitBtn2->icon().availableSizes();
+    sizes = form_->MakeGallery()->BitBtn2->icon().availableSizes();
     std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
     QCOMPARE(sizes.last(), QSize(18, 18) * pictureRatio);
 }
@@ -236,6 +235,12 @@ void TestPictures::missingDoubleSizeFallsBackButMissingTileStillFails() {
 
     // The double-size tile cannot stand in for a missing tile.
     QVERIFY(QFile::remove(QStringLiteral("vermelho1.bmp")));
+    QVERIFY(!LoadTileImages(tiles, error));
+    QVERIFY2(error.contains(QStringLiteral("\"vermelho1.bmp\"")), qPrintable(error));
+    // A file that is no picture is refused too.
+    QFile text(QStringLiteral("vermelho1.bmp"));
+    QVERIFY(text.open(QIODevice::WriteOnly) && text.write("not a picture") > 0);
+    text.close();
     QVERIFY(!LoadTileImages(tiles, error));
     QVERIFY2(error.contains(QStringLiteral("\"vermelho1.bmp\"")), qPrintable(error));
 }

@@ -236,14 +236,19 @@ TEST_F(SettingsTest, UnwritableLocationIsReported) {
     // folder must go.
     const QString folderAtFile = PathOf("a/DRUPO.INI");
     ASSERT_TRUE(QDir().mkpath(folderAtFile));
-    EXPECT_EQ(WriteSettings(folderAtFile, {}), "Unable to write to " + folderAtFile);
+    EXPECT_EQ(WriteSettings(folderAtFile, {}),
+              "Unable to write to " + folderAtFile + ": not a regular file");
     EXPECT_TRUE(QFileInfo(folderAtFile).isDir());
     EXPECT_TRUE(QDir(folderAtFile).isEmpty());
 
     const QString fileAtFolder = PathOf("b/drupo/DRUPO.INI");
     ASSERT_TRUE(QDir().mkpath(PathOf("b")));
     WriteBytes(PathOf("b/drupo"), "not a folder");
-    EXPECT_EQ(WriteSettings(fileAtFolder, {}), "Unable to write to " + fileAtFolder);
+    // The system's own reason.
+    const QString message = WriteSettings(fileAtFolder, {});
+    EXPECT_TRUE(message.startsWith("Unable to write to " + fileAtFolder + ": "))
+        << message.toStdString();
+    EXPECT_GT(message.size(), ("Unable to write to " + fileAtFolder + ": ").size());
     EXPECT_EQ(ReadBytes(PathOf("b/drupo")), QByteArray("not a folder"));
 }
 
@@ -264,7 +269,8 @@ TEST_F(SettingsTest, FailedWriteLeavesTheExistingFileWhole) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
     std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_EQ(message, "Unable to write to " + path);
+    EXPECT_TRUE(message.startsWith("Unable to write to " + path + ": ")) << message.toStdString();
+    EXPECT_GT(message.size(), ("Unable to write to " + path + ": ").size());
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(
         QDir(PathOf("drupo")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -282,11 +288,17 @@ TEST_F(SettingsTest, FileLargerThanOneMiBIsNeitherReadNorWrittenOver) {
         WriteBytes(path, content);
         const bool tooLarge = size > (1 << 20);
 
-        const Settings read = ReadSettings(path);
+        QString problem;
+        const Settings read = ReadSettings(path, &problem);
         EXPECT_EQ(read.PlayerName, tooLarge ? QString() : QStringLiteral("Ann"));
         EXPECT_EQ(read.Level, tooLarge ? 4 : 6);
+        EXPECT_EQ(problem, tooLarge ? "Unable to read " + path +
+                                          ": too large to be a settings file. The game starts "
+                                          "with the default settings."
+                                    : QString());
         EXPECT_EQ(WriteSettings(path, {QStringLiteral("Bob"), 5, false}),
-                  tooLarge ? "Unable to write to " + path : QString());
+                  tooLarge ? "Unable to write to " + path + ": too large to be a settings file"
+                           : QString());
         EXPECT_EQ(ReadBytes(path) == content, tooLarge);
     }
 }
@@ -307,7 +319,7 @@ TEST_F(SettingsTest, PathThatIsNotARegularFileIsLeftAlone) {
         file.WriteString(u"Drupo", u"Player", u"Ann");
         EXPECT_FALSE(file.Save());
         EXPECT_EQ(file.ErrorString(), "not a regular file");
-        EXPECT_EQ(WriteSettings(path, read), "Unable to write to " + path);
+        EXPECT_EQ(WriteSettings(path, read), "Unable to write to " + path + ": not a regular file");
     }
     struct stat status {};
     ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &status), 0);

@@ -24,7 +24,9 @@ struct GameWindows {
             return error;
         form = std::make_unique<TForm1>(tiles, cues, random);
         form->show();
-        form->CreateWindows();
+        form->MakeGallery();
+        form->MakeFormRules();
+        form->MakeMensagem();
         return {};
     }
 

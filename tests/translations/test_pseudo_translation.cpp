@@ -6,7 +6,6 @@
 #include "game_windows.h"
 #include "label3d.h"
 #include "next_modal.h"
-#include "profile_file.h"
 #include "records_file.h"
 #include "settings.h"
 
@@ -158,8 +157,10 @@ void TestPseudoTranslation::errorTextsAreTranslated() {
     QVERIFY2(wholeWrapped(unwritable), qPrintable(unwritable));
     // Settings and records in the place of a folder, and a records file that cannot be read.
     QVERIFY(QDir(folder.path()).mkdir("folder"));
-    const QString notAFile = drupo::ProfileFile(folder.filePath("folder")).ErrorString();
-    QVERIFY2(IsTranslated(notAFile), qPrintable(notAFile));
+    QString unreadableSettings;
+    drupo::ReadSettings(folder.filePath("folder"), &unreadableSettings);
+    QVERIFY2(wrappedBesides(unreadableSettings, {folder.filePath("folder")}),
+             qPrintable(unreadableSettings));
     drupo::BestPlayers players;
     const QString notARecordsFile = drupo::LeArqRec(players, folder.filePath("folder"));
     QVERIFY2(wrappedBesides(notARecordsFile, {folder.filePath("folder")}),

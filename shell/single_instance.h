@@ -1,0 +1,58 @@
+// One game per records file: a lock file beside it, and a local socket through
+// which a second start asks the running game to come to the front.
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+class QWidget;
+
+class SingleInstance final : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Role {
+        // This game holds the lock and answers later starts.
+        Running,
+        // Another game runs on this records file and has been asked to come to the front.
+        Forwarded,
+        // No lock could be made (a folder that cannot be written), or the game
+        // that holds it never answered: this one runs all the same.
+        Unguarded,
+    };
+
+    explicit SingleInstance(const QString& recordsPath, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // Takes the lock, taking over one left by a game that is no longer
+    // running, or else asks the game that holds it to come to the front.
+    Role Start();
+
+    // Stops answering later starts: one made while the game saves at the end
+    // waits for the lock instead of being told that a game runs.
+    void StopListening();
+
+signals:
+    void bringToFrontRequested();
+
+private:
+    void Listen();
+    void AnswerConnections();
+    bool AskRunningGame() const;
+
+    QString lockPath_;
+    QString serverName_;
+    QLockFile lock_;
+    QLocalServer* server_ = nullptr;
+};
+
+// Shows a window on top and gives it the keyboard, and the modal window that
+// blocks it, if any, on top of it.
+void BringToFront(QWidget& window);
+
+// Removes what a save cut short left beside the records file (QSaveFile's
+// temporary "<name>.XXXXXX"), beside the file a link points to as well. Only
+// the game that holds the lock may call it: no other save can be under way.
+void RemoveInterruptedSaves(const QString& recordsPath);
