@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real game speaks the language of the player's system: a portable copy
 # and an installed game each find their catalogues, under English and the C
-# locale nothing changes, and each shipped language names its windows in it.
+# locale nothing changes, and each shipped language names its windows and
+# answers --help in it.
 source "$(dirname "$0")/xvfb_fixture.sh"
 CMAKE=${3:?usage: speaks_language.sh BUILD_DIR OUT_DIR CMAKE}
 mkdir -p "$PROGRAM_DIR/translations"
@@ -40,6 +41,12 @@ check_language() {
   GAME_PID=""
 }
 
+# The command line answers in the language too.
+help=$(LANG=C "$PROGRAM_DIR/drupo" --help) || fail "--help under C failed"
+grep -q "^A tile puzzle: clear the board" <<< "$help" || fail "--help under C: $help"
+help=$(LANG=de_DE.UTF-8 "$PROGRAM_DIR/drupo" --help) || fail "--help in German failed"
+grep -q "^Ein Denkspiel mit Steinen" <<< "$help" || fail "--help in German: $help"
+
 check_language C "Drupo rules" "Drupo Gallery"
 check_language en_US.UTF-8 "Drupo rules" "Drupo Gallery"
 check_language pt_BR.UTF-8 "Regras do Drupo" "Recordes do Drupo"
@@ -54,4 +61,4 @@ PREFIX="$WORK/prefix"
 PROGRAM_DIR="$PREFIX/games"
 export XDG_DATA_HOME="$WORK/data"
 check_language de_DE.UTF-8 "Drupo-Regeln" "Drupo-Bestenliste"
-echo "7 passed, 0 failed"
+echo "9 passed, 0 failed"
