@@ -1,5 +1,7 @@
 #include "board_widget.h"
 
+#include "stretched_picture.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -16,7 +18,7 @@ BoardWidget::BoardWidget(const std::array<drupo::CellImage, drupo::kCells>& cell
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BoardWidget::SetBackdrop(const QPixmap& backdrop) {
+void BoardWidget::SetBackdrop(const QImage& backdrop) {
     backdrop_ = backdrop;
     update();
 }
@@ -60,11 +62,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
         painter.fillRect(dirty, palette().window());
     } else {
         // Only the dirty part of the stretched backdrop is drawn.
-        const double sx = double(backdrop_.width()) / width();
-        const double sy = double(backdrop_.height()) / height();
-        const QRectF source(dirty.x() * sx, dirty.y() * sy, dirty.width() * sx,
-                            dirty.height() * sy);
-        painter.drawPixmap(QRectF(dirty), backdrop_, source);
+        DrawStretched(painter, backdrop_, size(), dirty);
     }
     for (int i = 0; i < drupo::kCells; ++i) {
         const drupo::CellImage& cell = cells_[i];
