@@ -19,7 +19,7 @@ BoardWidget::BoardWidget(const std::array<drupo::CellImage, drupo::kCells>& cell
 }
 
 void BoardWidget::SetBackdrop(const QImage& backdrop) {
-    backdrop_ = backdrop;
+    backdrop_ = StretchedPicture(backdrop);
     update();
 }
 
@@ -62,7 +62,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
         painter.fillRect(dirty, palette().window());
     } else {
         // Only the dirty part of the stretched backdrop is drawn.
-        DrawStretched(painter, backdrop_, size(), dirty);
+        backdrop_.Draw(painter, size(), dirty);
     }
     for (int i = 0; i < drupo::kCells; ++i) {
         const drupo::CellImage& cell = cells_[i];

@@ -4,6 +4,7 @@
 
 #include "game_state.h"
 #include "startup.h"
+#include "stretched_picture.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -47,7 +48,7 @@ protected:
 private:
     const std::array<drupo::CellImage, drupo::kCells>& cells_;
     const TileImages& tiles_;
-    QImage backdrop_;
+    StretchedPicture backdrop_;
     QPoint clientOffset_;
     int pressedCell_ = -1;
     bool painted_ = false;

@@ -33,15 +33,21 @@ void StretchLine(const QImage& picture, const QList<QRgb>& colours, int y,
 
 } // namespace
 
-void DrawStretched(QPainter& painter, const QImage& picture, QSize widgetSize, QRect dirty) {
+void StretchedPicture::Draw(QPainter& painter, QSize widgetSize, QRect dirty) {
+    const QImage& picture = picture_;
+    if (dirty.isEmpty())
+        return;
     const double sx = double(picture.width()) / widgetSize.width();
     const double sy = double(picture.height()) / widgetSize.height();
     const QRectF source(dirty.x() * sx, dirty.y() * sy, dirty.width() * sx, dirty.height() * sy);
     const qreal ratio = painter.device()->devicePixelRatioF();
     const int scale = qRound(ratio);
     if (scale != ratio || painter.testRenderHint(QPainter::SmoothPixmapTransform) ||
-        !ReadsPixels(picture) || dirty.isEmpty()) {
-        painter.drawImage(QRectF(dirty), picture, source);
+        !ReadsPixels(picture)) {
+        // Qt smooths an 8-bit picture differently from its full-colour copy.
+        if (fullColour_.isNull())
+            fullColour_ = picture.convertToFormat(QImage::Format_RGB32);
+        painter.drawImage(QRectF(dirty), fullColour_, source);
         return;
     }
     // Qt's nearest-pixel stretch in 16.16 fixed point, from the same target
