@@ -4,6 +4,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -17,17 +18,25 @@ bool ReadsPixels(const QImage& picture) {
 
 // One line of the stretched picture from one line of the picture, through the
 // picture's colours as its full-colour copy holds them.
-void StretchLine(const QImage& picture, const QList<QRgb>& colours, int y,
-                 const std::vector<int>& columns, QRgb* out) {
+void StretchLine(const QImage& picture, const QRgb* colours, int y, const std::vector<int>& columns,
+                 QRgb* out) {
     const uchar* line = picture.constScanLine(y);
+    const int* column = columns.data();
     const size_t width = columns.size();
     if (picture.format() == QImage::Format_Indexed8) {
-        for (size_t x = 0; x < width; ++x)
-            out[x] = colours[line[columns[x]]];
+        size_t x = 0;
+        for (; x + 4 <= width; x += 4) {
+            out[x] = colours[line[column[x]]];
+            out[x + 1] = colours[line[column[x + 1]]];
+            out[x + 2] = colours[line[column[x + 2]]];
+            out[x + 3] = colours[line[column[x + 3]]];
+        }
+        for (; x < width; ++x)
+            out[x] = colours[line[column[x]]];
     } else {
         const auto* pixels = reinterpret_cast<const QRgb*>(line);
         for (size_t x = 0; x < width; ++x)
-            out[x] = 0xff000000u | pixels[columns[x]];
+            out[x] = 0xff000000u | pixels[column[x]];
     }
 }
 
@@ -67,10 +76,10 @@ void StretchedPicture::Draw(QPainter& painter, QSize widgetSize, QRect dirty) {
     std::vector<int> columns(device.width());
     for (quint32 x = 0, srcx = basex; x < columns.size(); ++x, srcx += ix)
         columns[x] = std::min(int(srcx >> 16), picture.width() - 1);
-    QList<QRgb> colours = picture.colorTable();
-    for (QRgb& colour : colours)
-        colour |= 0xff000000u;
-    colours.resize(256);
+    std::array<QRgb, 256> colours{};
+    const QList<QRgb> table = picture.colorTable();
+    for (qsizetype i = 0; i < table.size() && i < qsizetype(colours.size()); ++i)
+        colours[i] = 0xff000000u | table[i];
     int previous = -1;
     for (int top = 0; top < dirty.height(); top += kBandRows) {
         const int rows = std::min(kBandRows, dirty.height() - top) * scale;
@@ -83,7 +92,7 @@ void StretchedPicture::Draw(QPainter& painter, QSize widgetSize, QRect dirty) {
                 std::copy_n(reinterpret_cast<const QRgb*>(band.constScanLine(y - 1)),
                             device.width(), out);
             else
-                StretchLine(picture, colours, line, columns, out);
+                StretchLine(picture, colours.data(), line, columns, out);
             previous = line;
         }
         band.setDevicePixelRatio(ratio);
