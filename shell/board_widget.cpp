@@ -55,8 +55,8 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // Pictures that cannot be drawn pixel for pixel (a fractional device pixel
     // ratio) are scaled smoothly.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          devicePixelRatioF() != tiles_[1].devicePixelRatio());
+    const bool smooth = devicePixelRatioF() != tiles_[1].devicePixelRatio();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     const QRect dirty = event->rect();
     if (backdrop_.isNull()) {
         painter.fillRect(dirty, palette().window());
@@ -69,13 +69,17 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
         if (!cell.visible || cell.picture <= 0)
             continue;
         const QRect rect = CellRect(i);
-        if (rect.intersects(dirty)) {
-            // A larger picture must not spill into its neighbours.
+        if (!rect.intersects(dirty))
+            continue;
+        const QPixmap& tile = tiles_[cell.picture];
+        // A larger or smoothed picture must not spill into its neighbours.
+        const bool fits = !smooth && tile.deviceIndependentSize().toSize() == rect.size();
+        if (!fits)
             painter.setClipRect(rect);
-            painter.drawPixmap(rect.topLeft(), tiles_[cell.picture]);
-        }
+        painter.drawPixmap(rect.topLeft(), tile);
+        if (!fits)
+            painter.setClipping(false);
     }
-    painter.setClipping(false);
     if (!painted_) {
         painted_ = true;
         emit firstPainted();
