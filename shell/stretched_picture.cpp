@@ -1,3 +1,4 @@
+// Stretching a picture over a widget as Qt stretches it, without a full-colour copy.
 #include "stretched_picture.h"
 
 #include <QPainter>
