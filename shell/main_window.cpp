@@ -115,7 +115,7 @@ void TForm1::CreateControls() {
     setCentralWidget(client);
 
     Image217 = new BoardWidget(game_.Cells(), tiles_, client);
-    Image217->SetBackdrop(LoadPicture(QStringLiteral("backdrop.bmp")));
+    Image217->SetBackdrop(ReadPicture(QStringLiteral("backdrop.bmp")));
     connect(Image217, &BoardWidget::cellClicked, this, &TForm1::Image1Click);
     connect(Image217, &BoardWidget::rightButtonReleased, this, &TForm1::Image1MouseUp);
 

@@ -31,5 +31,7 @@ std::uint32_t ClockSeed();
 bool LoadTileImages(TileImages& tiles, QString& error);
 
 // A backdrop or other picture from the working directory, drawn at twice the
-// size where a screen wants it; null when missing.
+// size where a screen wants it; null when missing. ReadPicture keeps it as
+// stored (the backdrop's 8-bit colours take a quarter of a full-colour copy).
+QImage ReadPicture(const QString& fileName);
 QPixmap LoadPicture(const QString& fileName);
