@@ -13,7 +13,7 @@ DESTDIR ?=
 VERSION := $(shell sed -n 's/^project.Drupo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 # The time the package's files carry: the last commit's, or in an unpacked
 # source release the time its files were archived with.
-SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || stat -c %Y CMakeLists.txt)
+SOURCE_DATE_EPOCH ?= $(shell test -e .git && git log -1 --format=%ct || stat -c %Y CMakeLists.txt)
 
 .PHONY: run test build deps bench clean install package dist test-sanitize fuzz
 
