@@ -28,7 +28,7 @@ unset DISPLAY
 
 # The pixman renderer, as the headless back end draws nothing by default;
 # --debug lets weston-screenshooter take the screen.
-weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 \
+weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 \
   --socket=drupo-test --idle-time=0 --debug > "$WORK/weston.log" 2>&1 &
 WESTON_PID=$!
 for _ in $(seq 200); do
