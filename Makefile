@@ -23,7 +23,7 @@ configure = test -f $(2)/CMakeCache.txt || cmake -S $(1) -B $(2) $(3)
 run: deps
 	@$(call configure,.,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 	@cmake --build $(BUILD) -j$(JOBS) --target drupo
-	./$(BUILD)/drupo
+	$(BUILD)/drupo
 
 test: deps
 	@$(call configure,.,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
@@ -39,7 +39,7 @@ deps:
 	@./scripts/install-deps
 
 bench: build
-	./$(BUILD)/bench/bench_engine
+	$(BUILD)/bench/bench_engine
 
 # The program into $(PREFIX)/games, its data into $(PREFIX)/share/drupo, stripped;
 # DESTDIR stages the whole tree under another root. Builds only what is
