@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Front door: `make run` starts the game, `make test` runs every test,
 # `make install` and `make package` install it or package it for Debian,
 # `make dist` writes the source release.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Measures the time from process start to the first painted frame, and the
 // peak memory, of the game's main window or, built without the game, of an
 // empty QMainWindow. Run it in the folder that holds the assets.

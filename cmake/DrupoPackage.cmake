@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # `make package`: a Debian package of what the install rules put under /usr.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME drupo)

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Helpers that declare one test executable and register it with CTest.
 # Their tests carry the label `unit`: no display, no network, no sound server
 # (`ctest -L unit` runs them in a clean build). Other labels: `e2e` for the

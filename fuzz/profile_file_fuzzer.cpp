@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Fuzzes the profile file format in memory: any bytes are read without a
 // crash or a hang, written keys read back, and every other line is kept.
 #include "profile_file.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # The real game on a Wayland desktop: a headless Weston of its own, the game
 # started with Qt's Wayland platform and no X server to fall back on. Its
 # window appears and draws the whole board: Weston's screenshots hold, in the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # What each Makefile target would run: only run, test, test-sanitize, fuzz and
 # deps may install Debian packages, and `make run` builds the game alone.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package from the build folder and checks what it holds,
 # what it depends on and recommends, that its program is stripped, and that
 # lintian finds no error in it.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # The source release as a distribution gets it: `make dist` of the last commit,
 # unpacked twice at different paths. One copy configures without the tests,
 # where nothing but Qt is looked for, then builds and installs with no

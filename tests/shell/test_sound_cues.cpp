@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Tests of the WAV reader and of the sound cues, heard through a real sound
 // server.
 //
