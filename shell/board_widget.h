@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The board: the stretched backdrop and, over it, the 216 windowless cell
 // images drawn from the engine's cell model.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // What start-up does before any window exists: the working directory, the
 // random seed and the six tile pictures.
 #pragma once
