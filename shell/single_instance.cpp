@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // One game per records file: the lock, the socket, and the cleanup of a save cut short.
 #include "single_instance.h"
 

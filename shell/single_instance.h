@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // One game per records file: a lock file beside it, and a local socket through
 // which a second start asks the running game to come to the front. The socket
 // is a plain Unix one: Qt's network module would bring a dozen libraries

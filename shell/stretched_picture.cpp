@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Stretching a picture over a widget as Qt stretches it, without a full-colour copy.
 #include "stretched_picture.h"
 

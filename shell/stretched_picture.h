@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // A picture drawn stretched over a widget, straight from the picture as stored.
 #pragma once
 

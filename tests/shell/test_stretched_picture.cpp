@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The backdrop stretched straight from its stored 8-bit picture matches, pixel
 // for pixel, what Qt draws when stretching a full-colour copy of it, smoothed
 // or not.
