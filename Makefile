@@ -72,7 +72,9 @@ dist:
 	git archive --format=tar --prefix=drupo-$(VERSION)/ HEAD | xz -T1 -9 > $(DIST)
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
-# LeakSanitizer ignores what system libraries keep for the process's life.
+# LeakSanitizer ignores what system libraries keep for the process's life. The
+# packaging checks build their own trees without the sanitizers, so they are
+# left to `make test`.
 test-sanitize: deps
 	@$(call configure,.,$(SANITIZE_BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRUPO_SANITIZE=ON)
 	@cmake --build $(SANITIZE_BUILD) -j$(JOBS)
@@ -80,7 +82,7 @@ test-sanitize: deps
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizers/lsan.supp:print_suppressions=0 \
-	  ctest --output-on-failure -j$(JOBS)
+	  ctest --output-on-failure -j$(JOBS) -LE packaging
 
 # `make fuzz SECONDS=N`: fuzzes the records file and the profile file, N seconds
 # each, with a clang build of their readers and writers under ASan and UBSan.
