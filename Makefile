@@ -1,59 +1,96 @@
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Front door: `make run` starts the game, `make test` runs every test,
-# `make install` and `make package` install it or package it for Debian.
+# `make install` and `make package` install it or package it for Debian,
+# `make dist` writes the source release.
+# Only run, test, test-sanitize, fuzz and deps install missing Debian packages.
+MAKEFLAGS += --no-print-directory
 BUILD ?= build
+PACKAGE_BUILD ?= build-package
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
+VERSION := $(shell sed -n 's/^project.Drupo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+# The time the package's files carry: the last commit's, or in an unpacked
+# source release the time its files were archived with.
+SOURCE_DATE_EPOCH ?= $(shell test -e .git && git log -1 --format=%ct || stat -c %Y CMakeLists.txt)
 
-.PHONY: run test build deps bench clean install package
+.PHONY: run test build deps bench clean install package dist test-sanitize fuzz
 
-run: build
-	./$(BUILD)/drupo
+# Configures a build folder once; later builds re-run CMake when its files change.
+configure = test -f $(2)/CMakeCache.txt || cmake -S $(1) -B $(2) $(3)
 
-test: build
+run: deps
+	@$(call configure,.,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+	@cmake --build $(BUILD) -j$(JOBS) --target drupo
+	$(BUILD)/drupo
+
+test: deps
+	@$(call configure,.,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+	@cmake --build $(BUILD) -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j$(JOBS)
+# The game, the tests and the benchmarks.
+build:
+	@$(call configure,.,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+	@cmake --build $(BUILD) -j$(JOBS)
 
 deps:
-	./scripts/install-deps
+	@./scripts/install-deps
 
 bench: build
-	./$(BUILD)/bench/bench_engine
+	$(BUILD)/bench/bench_engine
 
 # The program into $(PREFIX)/games, its data into $(PREFIX)/share/drupo, stripped;
-# DESTDIR stages the whole tree under another root.
-install: build
+# DESTDIR stages the whole tree under another root. Builds only what is
+# installed, and nothing when `make build` came first.
+install:
+	@$(call configure,.,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+	@cmake --build $(BUILD) -j$(JOBS) --target drupo_installable
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
-# $(BUILD)/drupo_<version>_<arch>.deb, for `apt install ./$(BUILD)/drupo_*.deb`.
-package: build
-	cd $(BUILD) && cpack
+# $(PACKAGE_BUILD)/drupo_<version>_<arch>.deb, for `apt install ./$(PACKAGE_BUILD)/drupo_*.deb`.
+# Built without the tests and with the flags Debian builds every package with
+# (all of its hardening); the same sources and SOURCE_DATE_EPOCH give the same bytes.
+package: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
+package: export DEB_BUILD_MAINT_OPTIONS := hardening=+all
+package:
+	@test -f $(PACKAGE_BUILD)/CMakeCache.txt || \
+	  CXXFLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF
+	@cmake --build $(PACKAGE_BUILD) -j$(JOBS)
+	cd $(PACKAGE_BUILD) && umask 022 && cpack
+
+# drupo-<version>.tar.xz (or DIST=path): the files of the last commit, under drupo-<version>/.
+DIST ?= drupo-$(VERSION).tar.xz
+dist:
+	git archive --format=tar --prefix=drupo-$(VERSION)/ HEAD | xz -T1 -9 > $(DIST)
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
-# LeakSanitizer ignores what system libraries keep for the process's life.
-SANITIZE_BUILD ?= build-sanitize
-.PHONY: test-sanitize
+# LeakSanitizer ignores what system libraries keep for the process's life. The
+# packaging checks build their own trees without the sanitizers, so they are
+# left to `make test`.
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRUPO_SANITIZE=ON
-	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
+	@$(call configure,.,$(SANITIZE_BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRUPO_SANITIZE=ON)
+	@cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	cd $(SANITIZE_BUILD) && \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizers/lsan.supp:print_suppressions=0 \
-	  ctest --output-on-failure -j$(JOBS)
+	  ctest --output-on-failure -j$(JOBS) -LE packaging
 
 # `make fuzz SECONDS=N`: fuzzes the records file and the profile file, N seconds
 # each, with a clang build of their readers and writers under ASan and UBSan.
-FUZZ_BUILD ?= build-fuzz
 SECONDS ?= 60
-.PHONY: fuzz
 fuzz: deps
-	cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
-	cmake --build $(FUZZ_BUILD) -j$(JOBS)
+	@$(call configure,fuzz,$(FUZZ_BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++)
+	@cmake --build $(FUZZ_BUILD) -j$(JOBS)
 	./fuzz/run $(FUZZ_BUILD) $(SECONDS)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(PACKAGE_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) drupo-$(VERSION).tar.xz

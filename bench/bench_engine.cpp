@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Speed of the engine's hot path: a click on a full board, and a whole game.
 #include "game.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Speed of the game's two files: the records file and the settings file, each
 // read and written as the game does it, on disk and in memory.
 #include "best_players.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // How long each window that the main window shows takes, on its first use in
 // the program, from the command to its first painted frame. Each window is
 // made on first use, so that is when it costs most. Run one window per

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Speed of a click through the main window, widgets and repaint included.
 #include "main_window.h"
 

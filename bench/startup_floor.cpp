@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The floors that the game's start-up is compared with: a Qt window that
 // draws only a line of text (DRUPO_TEXT_FLOOR) or nothing at all, at its own
 // size or at one given as WIDTHxHEIGHT (the game's smallest is 794x537).

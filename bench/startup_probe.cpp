@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Starts a Qt program (the game by default) with the first-frame hook loaded
 // into it, so that the program's own start-up is what is measured:
 //   startup_probe [PROGRAM [ARGUMENTS...]]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Loaded into a Qt program ahead of everything else (LD_PRELOAD), it reports
 // the time from process start to the first painted frame, and the peak and
 // resident memory then, and ends the program there.

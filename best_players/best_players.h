@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The three best-players tables (levels 4..6, ranks 1..15) and the state
 // that the gallery shares with the main window.
 #pragma once

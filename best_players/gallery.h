@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // TGallery: the modal window that shows the best players of the level being
 // played, takes the name for a new entry and can empty the table.
 #pragma once

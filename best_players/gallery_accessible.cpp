@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The gallery's table, headers and cells for assistive technology.
 #include "gallery_accessible.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Reading and writing the records file "DRUPO.REC".
 #include "records_file.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The records file: the three best-players tables as 45 text lines of CR LF.
 #pragma once
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # `make package`: a Debian package of what the install rules put under /usr.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME drupo)
@@ -19,5 +23,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt finds its window-system plugins at run time, so no library names them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# Without it, a Wayland desktop runs the game through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Folders get the same modes whatever the packager's umask; CPack takes the
+# files' times from SOURCE_DATE_EPOCH when it is set.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

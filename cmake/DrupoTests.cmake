@@ -1,4 +1,12 @@
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Helpers that declare one test executable and register it with CTest.
+# Their tests carry the label `unit`: no display, no network, no sound server
+# (`ctest -L unit` runs them in a clean build). Other labels: `e2e` for the
+# real binary or a server of its own (X, Wayland, PulseAudio), `packaging` for
+# the installed files and the package, `soak` for the long runs.
 
 # drupo_gtest(NAME SOURCES... LIBS ...): a GoogleTest suite, needs no display.
 function(drupo_gtest name)
@@ -6,6 +14,7 @@ function(drupo_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS unit)
 endfunction()
 
 # drupo_qtest(NAME SOURCES... LIBS ...): a Qt Test suite run headless.
@@ -17,5 +26,6 @@ function(drupo_qtest name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    TIMEOUT 300)
+    TIMEOUT 300
+    LABELS unit)
 endfunction()

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a screen reader sees of a window: decorations left out, grouping frames
 // in their own role, 3D labels as text.
 #include "accessible_tree.h"

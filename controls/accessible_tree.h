@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // How the windows appear to assistive technology (AT-SPI screen readers):
 // pictures and frames that only decorate are left out, a grouping frame gets
 // the role of what it groups, and a 3D label reads as the text it shows.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // DrawText: line breaking, tab expansion, "&" prefixes and alignment on top of QPainter.
 #include "draw_text.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // DrawText: draws or measures a short text inside a rectangle, the primitive under TLabel3D.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // TGradient: a background control that fills its parent with a colour ramp.
 #pragma once
 

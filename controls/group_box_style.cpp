@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Fusion's group box frame, drawn without a search of the image plugins.
 #include "group_box_style.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The frame of a group box in Qt's Fusion style, drawn from Fusion's own
 // picture read as the PNG file it is. Left to Fusion, which names no format,
 // the first frame drawn loads every image plugin there is, libraries and all,

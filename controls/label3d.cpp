@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // TLabel3D: three copies of the caption (highlight, shadow, face), sizing and the accelerator.
 #include "label3d.h"
 

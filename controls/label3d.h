@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // TLabel3D: a windowless label that draws its caption raised, lowered or floating.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "number_text.h"
 
 QString ThousandsText(std::int64_t value, const QLocale& locale) {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Whole numbers as the game shows them: the locale's digits, its group
 // separator between groups of three, and its minus sign.
 #pragma once

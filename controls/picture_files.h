@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Pictures for high-density screens: each window picture also exists drawn at
 // twice the size, in a file named as Qt names them ("azul1@2x.bmp"), read only
 // when a screen has more than one device pixel per logical pixel.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "window_style.h"
 
 #include "picture_files.h"
@@ -6,6 +10,8 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QWidget>
+
+#include <algorithm>
 
 QFont SansSerif(int pixelSize, bool bold) {
     QFont font;
@@ -36,10 +42,10 @@ void AddGlyph(QIcon& icon, QImage image) {
     const qreal ratio = image.devicePixelRatio();
     image = image.convertToFormat(QImage::Format_ARGB32);
     const QRgb transparent = image.pixel(0, image.height() - 1);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == transparent)
-                image.setPixel(x, y, qRgba(0, 0, 0, 0));
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::replace(line, line + image.width(), transparent, qRgba(0, 0, 0, 0));
+    }
     const int half = image.width() / 2;
     QImage normal = image.copy(0, 0, half, image.height());
     QImage disabled = image.copy(half, 0, half, image.height());

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the game's windows share: their fonts, background fills and two-image
 // glyphs.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Board geometry: 18 columns by 12 rows, and the mapping between a cell's
 // (column, row) and its linear index, which numbers the cells row by row.
 #pragma once

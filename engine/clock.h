@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The engine's view of time, and the day numbering that stored dates use:
 // day 0 is 30 December 1899, the fraction of a day is the time of day.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The move, the deal and Back, step by step in the game's fixed order.
 #include "game.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The one game in progress: the current state and its Back history, the
 // click bookkeeping, and the model of the 216 cell images the window draws.
 #pragma once

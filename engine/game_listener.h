@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // How the engine tells the window what happened. Every call is synchronous:
 // the engine goes on with its next step only when the call has returned.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The snapshot of one game (board, score, tiles left, visibility), copied
 // whole into the Back history, and the model of the 216 cell images.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The size of a tile's group, read from a state without touching a game's marks.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Where the deal's colours come from.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The three terms of a click's score: time bonus, group size, tiles left.
 #pragma once
 

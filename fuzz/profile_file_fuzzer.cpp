@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Fuzzes the profile file format in memory: any bytes are read without a
 // crash or a hang, written values read back under any spelling of their
 // names, and every line not written is kept as it was.

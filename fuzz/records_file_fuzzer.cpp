@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Fuzzes the records file format in memory: any bytes are read without a
 // crash or a hang, and the tables read survive writing and reading back.
 #include "best_players.h"

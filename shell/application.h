@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The application object: an error that escapes an event handler is shown in
 // an error box, and the game carries on.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "board_accessible.h"
 
 #include "accessible_tree.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the board tells a screen reader after each command.
 #include "board_announcer.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Tells a screen reader, through the focused board, what each board command
 // did: the tiles a move removed, a click that found no group, a move taken
 // back, a new deal; with the score, the tiles left and the cell under the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The keyboard's cursor on the board: a cell that the arrow keys and their kin
 // move, and that never leaves the board.
 #pragma once

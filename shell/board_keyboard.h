@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Play from the keyboard: the board takes the focus, the cursor keys move a
 // cursor over the cells, Space or Enter plays the cell under it. The cursor's
 // frame shows once a key has been used and hides when the mouse plays.

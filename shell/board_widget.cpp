@@ -1,4 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "board_widget.h"
+
+#include "stretched_picture.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -16,8 +22,8 @@ BoardWidget::BoardWidget(const std::array<drupo::CellImage, drupo::kCells>& cell
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BoardWidget::SetBackdrop(const QPixmap& backdrop) {
-    backdrop_ = backdrop;
+void BoardWidget::SetBackdrop(const QImage& backdrop) {
+    backdrop_ = StretchedPicture(backdrop);
     update();
 }
 
@@ -53,31 +59,31 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // Pictures that cannot be drawn pixel for pixel (a fractional device pixel
     // ratio) are scaled smoothly.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          devicePixelRatioF() != tiles_[1].devicePixelRatio());
+    const bool smooth = devicePixelRatioF() != tiles_[1].devicePixelRatio();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     const QRect dirty = event->rect();
     if (backdrop_.isNull()) {
         painter.fillRect(dirty, palette().window());
     } else {
         // Only the dirty part of the stretched backdrop is drawn.
-        const double sx = double(backdrop_.width()) / width();
-        const double sy = double(backdrop_.height()) / height();
-        const QRectF source(dirty.x() * sx, dirty.y() * sy, dirty.width() * sx,
-                            dirty.height() * sy);
-        painter.drawPixmap(QRectF(dirty), backdrop_, source);
+        backdrop_.Draw(painter, size(), dirty);
     }
     for (int i = 0; i < drupo::kCells; ++i) {
         const drupo::CellImage& cell = cells_[i];
         if (!cell.visible || cell.picture <= 0)
             continue;
         const QRect rect = CellRect(i);
-        if (rect.intersects(dirty)) {
-            // A larger picture must not spill into its neighbours.
+        if (!rect.intersects(dirty))
+            continue;
+        const QPixmap& tile = tiles_[cell.picture];
+        // A larger or smoothed picture must not spill into its neighbours.
+        const bool fits = !smooth && tile.deviceIndependentSize().toSize() == rect.size();
+        if (!fits)
             painter.setClipRect(rect);
-            painter.drawPixmap(rect.topLeft(), tiles_[cell.picture]);
-        }
+        painter.drawPixmap(rect.topLeft(), tile);
+        if (!fits)
+            painter.setClipping(false);
     }
-    painter.setClipping(false);
     if (!painted_) {
         painted_ = true;
         emit firstPainted();

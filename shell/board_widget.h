@@ -1,10 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The board: the stretched backdrop and, over it, the 216 windowless cell
 // images drawn from the engine's cell model.
 #pragma once
 
 #include "game_state.h"
 #include "startup.h"
+#include "stretched_picture.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -19,7 +25,7 @@ public:
     BoardWidget(const std::array<drupo::CellImage, drupo::kCells>& cells, const TileImages& tiles,
                 QWidget* parent = nullptr);
 
-    void SetBackdrop(const QPixmap& backdrop);
+    void SetBackdrop(const QImage& backdrop);
     // Where this widget's top left lies in the window's client area; cells are
     // placed from the client area's top left.
     void SetClientOffset(QPoint offset);
@@ -46,7 +52,7 @@ protected:
 private:
     const std::array<drupo::CellImage, drupo::kCells>& cells_;
     const TileImages& tiles_;
-    QPixmap backdrop_;
+    StretchedPicture backdrop_;
     QPoint clientOffset_;
     int pressedCell_ = -1;
     bool painted_ = false;

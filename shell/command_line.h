@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The command line: --help and --version are answered before the game needs a
 // display, and the options of Qt's own are left to the application object.
 #pragma once

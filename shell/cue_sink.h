@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Where the game's sound cues go: the speakers in the game, a recorder in tests.
 #pragma once
 

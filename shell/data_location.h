@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Where the game's files lie: a portable copy (the build folder is one) keeps
 // everything beside the program; an installed game finds its pictures, sounds
 // and sound module relative to the program and keeps the records per player.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window's keys: play on the board, and a key for each command of
 // the toolbar and the side panel, through the same handler as its control.
 #pragma once

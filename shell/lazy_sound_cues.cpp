@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The sound cues, loaded from the sound module only when first wanted.
 #include "lazy_sound_cues.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The sound cues, loaded from the sound module beside the program only when
 // first wanted, so that the audio libraries cost start-up nothing.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Drupo: start-up, the message loop, and shutdown.
 #include "application.h"
 #include "command_line.h"

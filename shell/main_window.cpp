@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "main_window.h"
 
 #include "application.h"
@@ -116,7 +120,7 @@ void TForm1::CreateControls() {
     setCentralWidget(client);
 
     Image217 = new BoardWidget(game_.Cells(), tiles_, client);
-    Image217->SetBackdrop(LoadPicture(QStringLiteral("backdrop.bmp")));
+    Image217->SetBackdrop(ReadPicture(QStringLiteral("backdrop.bmp")));
     connect(Image217, &BoardWidget::cellClicked, this, &TForm1::Image1Click);
     connect(Image217, &BoardWidget::rightButtonReleased, this, &TForm1::Image1MouseUp);
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window: toolbar, board, side panel and bottom strip; it answers
 // the engine's calls and turns the player's clicks into engine commands.
 #pragma once

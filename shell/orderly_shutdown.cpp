@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The game ended or saved at the request of the system, the session or the window manager.
 #include "orderly_shutdown.h"
 

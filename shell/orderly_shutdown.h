@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Ends the game as its Exit button does when the system or the session asks:
 // on SIGTERM, SIGINT and SIGHUP, and on the window manager's close request
 // while a modal window blocks the main window (Qt drops that request). Saves

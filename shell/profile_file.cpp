@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Our own reader/writer of profile (INI) files.
 #include "profile_file.h"
 

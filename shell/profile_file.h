@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Our own reader/writer of profile (INI) files: sections of key=value lines.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // One game per records file: the lock, the socket, and the cleanup of a save cut short.
 #include "single_instance.h"
 
@@ -7,13 +11,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QRegularExpression>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QWidget>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -44,6 +55,27 @@ QString ServerNameFor(const QString& lockPath) {
     return QDir(runtime).filePath(name);
 }
 
+// The socket's address, or nothing when the path is too long for one.
+std::optional<sockaddr_un> AddressOf(const QString& path) {
+    const QByteArray bytes = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (bytes.size() >= qsizetype(sizeof address.sun_path))
+        return std::nullopt;
+    std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
+    return address;
+}
+
+// Waits until `socket` can be read or written, or the time is up.
+bool WaitFor(int socket, short events, const QDeadlineTimer& deadline) {
+    pollfd wanted{socket, events, 0};
+    for (;;) {
+        const int result = ::poll(&wanted, 1, int(deadline.remainingTime()));
+        if (result >= 0 || errno != EINTR)
+            return result > 0;
+    }
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString& recordsPath, QObject* parent)
@@ -55,7 +87,10 @@ SingleInstance::SingleInstance(const QString& recordsPath, QObject* parent)
     lock_.setStaleLockTime(0);
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    if (server_ >= 0)
+        ::close(server_);
+}
 
 SingleInstance::Role SingleInstance::Start() {
     const QDeadlineTimer giveUp(kGiveUpMs);
@@ -75,55 +110,103 @@ SingleInstance::Role SingleInstance::Start() {
 }
 
 void SingleInstance::Listen() {
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    // A socket left by a game that crashed: the lock is ours, so it is no one's.
-    QLocalServer::removeServer(serverName_);
-    if (!server_->listen(serverName_)) {
-        qWarning("Drupo cannot answer later starts at %s: %s", qUtf8Printable(serverName_),
-                 qUtf8Printable(server_->errorString()));
-        return;
+    const auto fail = [this](const char* what) {
+        qWarning("Drupo cannot answer later starts at %s: %s: %s", qUtf8Printable(serverName_),
+                 what, std::strerror(errno));
+        if (server_ >= 0)
+            ::close(server_);
+        server_ = -1;
+    };
+    const std::optional<sockaddr_un> address = AddressOf(serverName_);
+    if (!address) {
+        errno = ENAMETOOLONG;
+        return fail("its name");
     }
-    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::AnswerConnections);
+    server_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (server_ < 0)
+        return fail("socket");
+    // A socket left by a game that crashed: the lock is ours, so it is no one's.
+    ::unlink(address->sun_path);
+    // Only the player may ask this game to come forward.
+    const mode_t mask = ::umask(0077);
+    const int bound =
+        ::bind(server_, reinterpret_cast<const sockaddr*>(&*address), sizeof *address);
+    ::umask(mask);
+    if (bound != 0)
+        return fail("bind");
+    if (::listen(server_, 4) != 0)
+        return fail("listen");
+    connections_ = new QSocketNotifier(server_, QSocketNotifier::Read, this);
+    connect(connections_, &QSocketNotifier::activated, this, &SingleInstance::AnswerConnection);
 }
 
 void SingleInstance::StopListening() {
-    if (server_)
-        server_->close();
+    if (server_ < 0)
+        return;
+    delete connections_;
+    connections_ = nullptr;
+    ::close(server_);
+    server_ = -1;
+    if (const std::optional<sockaddr_un> address = AddressOf(serverName_))
+        ::unlink(address->sun_path);
 }
 
-void SingleInstance::AnswerConnections() {
-    while (QLocalSocket* peer = server_->nextPendingConnection()) {
-        connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-        connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
-            if (!peer->canReadLine()) {
-                if (peer->bytesAvailable() > qint64(sizeof kRequest))
-                    peer->abort();
-                return;
-            }
-            if (peer->readLine(sizeof kRequest) == kRequest) {
-                emit bringToFrontRequested();
-                peer->write(kAnswer);
-                peer->flush();
-            }
-            peer->disconnectFromServer();
-        });
+void SingleInstance::AnswerConnection() {
+    for (;;) {
+        const int peer = ::accept4(server_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (peer < 0)
+            return;
+        // The request may come after the connection: it is read when it does.
+        auto* request = new QSocketNotifier(peer, QSocketNotifier::Read, this);
+        connect(request, &QSocketNotifier::activated, this,
+                [this, peer, request] { AnswerRequest(peer, request); });
     }
 }
 
+void SingleInstance::AnswerRequest(int peer, QSocketNotifier* notifier) {
+    // The request is one short line, sent whole; anything else is not a game's.
+    char request[sizeof kRequest] = {};
+    const ssize_t got = ::recv(peer, request, sizeof request - 1, 0);
+    if (got < 0 && (errno == EAGAIN || errno == EINTR))
+        return;
+    if (got == ssize_t(sizeof kRequest - 1) && std::strcmp(request, kRequest) == 0) {
+        emit bringToFrontRequested();
+        ::send(peer, kAnswer, sizeof kAnswer - 1, MSG_NOSIGNAL);
+    }
+    notifier->setEnabled(false);
+    notifier->deleteLater();
+    ::close(peer);
+}
+
 bool SingleInstance::AskRunningGame() const {
-    QLocalSocket socket;
-    socket.connectToServer(serverName_);
-    if (!socket.waitForConnected(kConnectMs))
+    const std::optional<sockaddr_un> address = AddressOf(serverName_);
+    if (!address)
         return false;
-    socket.write(kRequest);
-    if (!socket.waitForBytesWritten(kConnectMs))
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
         return false;
-    QByteArray answer;
-    const QDeadlineTimer deadline(kAnswerMs);
-    while (!answer.endsWith('\n') && socket.waitForReadyRead(int(deadline.remainingTime())))
-        answer += socket.readAll();
-    return answer == kAnswer;
+    // A game too busy to take the connection keeps it waiting no longer than this.
+    const timeval patience{kConnectMs / 1000, (kConnectMs % 1000) * 1000};
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    bool answered = false;
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0 &&
+        ::send(socket, kRequest, sizeof kRequest - 1, MSG_NOSIGNAL) ==
+            ssize_t(sizeof kRequest - 1)) {
+        QByteArray answer;
+        const QDeadlineTimer deadline(kAnswerMs);
+        while (!answer.endsWith('\n') && answer.size() < qsizetype(sizeof kAnswer) &&
+               WaitFor(socket, POLLIN, deadline)) {
+            char buffer[sizeof kAnswer];
+            const ssize_t got = ::recv(socket, buffer, sizeof buffer, 0);
+            if (got <= 0 && !(got < 0 && errno == EINTR))
+                break;
+            if (got > 0)
+                answer.append(buffer, got);
+        }
+        answered = answer == kAnswer;
+    }
+    ::close(socket);
+    return answered;
 }
 
 void BringToFront(QWidget& window) {

@@ -1,12 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // One game per records file: a lock file beside it, and a local socket through
-// which a second start asks the running game to come to the front.
+// which a second start asks the running game to come to the front. The socket
+// is a plain Unix one: Qt's network module would bring a dozen libraries
+// (Kerberos, proxy lookup) into every start for two short messages.
 #pragma once
 
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 class QWidget;
 
 class SingleInstance final : public QObject {
@@ -39,13 +45,15 @@ signals:
 
 private:
     void Listen();
-    void AnswerConnections();
+    void AnswerConnection();
+    void AnswerRequest(int peer, QSocketNotifier* notifier);
     bool AskRunningGame() const;
 
     QString lockPath_;
     QString serverName_;
     QLockFile lock_;
-    QLocalServer* server_ = nullptr;
+    int server_ = -1;
+    QSocketNotifier* connections_ = nullptr;
 };
 
 // Shows a window on top and gives it the keyboard, and the modal window that

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The game's four sound cues, each played through an audio output of its own,
 // so that a new cue cuts off the one still playing.
 #include "sound_cues.h"

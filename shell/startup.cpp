@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "startup.h"
 
 #include "data_location.h"
@@ -34,10 +38,12 @@ bool LoadTileImages(TileImages& tiles, QString& error) {
     return true;
 }
 
+QImage ReadPicture(const QString& fileName) {
+    const QImage image = ReadDoubleSize(fileName);
+    return image.isNull() ? ReadBitmap(fileName) : image;
+}
+
 QPixmap LoadPicture(const QString& fileName) {
-    QImage image = ReadDoubleSize(fileName);
-    if (image.isNull())
-        image = ReadBitmap(fileName);
     // Converted once here rather than on every paint of a stretched part.
-    return QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
+    return QPixmap::fromImage(ReadPicture(fileName).convertToFormat(QImage::Format_RGB32));
 }

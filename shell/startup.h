@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // What start-up does before any window exists: the working directory, the
 // random seed and the six tile pictures.
 #pragma once
@@ -31,5 +35,7 @@ std::uint32_t ClockSeed();
 bool LoadTileImages(TileImages& tiles, QString& error);
 
 // A backdrop or other picture from the working directory, drawn at twice the
-// size where a screen wants it; null when missing.
+// size where a screen wants it; null when missing. ReadPicture keeps it as
+// stored (the backdrop's 8-bit colours take a quarter of a full-colour copy).
+QImage ReadPicture(const QString& fileName);
 QPixmap LoadPicture(const QString& fileName);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Termination signals delivered through a socket pair to the event loop.
 #include "termination_signals.h"
 

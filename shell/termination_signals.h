@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // SIGTERM, SIGINT and SIGHUP (a shutdown, a logout, a terminal closed or
 // Ctrl+C) turned into a Qt signal: the handler only writes to a socket pair,
 // which a QSocketNotifier reads in the event loop, as Qt's documentation

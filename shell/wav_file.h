@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // A small reader of RIFF PCM WAV files (8- or 16-bit, mono or stereo).
 #pragma once
 

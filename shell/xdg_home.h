@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The player's own data and configuration folders, found as the XDG rules
 // say: a relative path in XDG_DATA_HOME or XDG_CONFIG_HOME is ignored and the
 // default under the home folder used.

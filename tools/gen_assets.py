@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 """Generates Drupo's pictures and sounds into assets/ (standard library only, deterministic)."""
 
 import math

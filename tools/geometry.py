@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 """Plane geometry shared by the picture generators."""
 
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 """The application icon: four tiles in a square, drawn anew at each size.
 
 Small sizes snap every edge to whole pixels and sample the emblems at pixel

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Takes a picture of the real game's window under a private X server, with
 # the keyboard's cursor moved onto the board by a few keys.
 #   tools/screenshot.sh [BUILD_DIR [OUT.png [SCALE]]]

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # The long soak of the real game under a private X server: several minutes of
 # clicks (the test suite runs a short one). Prints the click, game and memory
 # figures. Usage: tools/soak.sh [CLICKS [BUILD_DIR]], from anywhere.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The gallery window as a player meets it: naming the entry a finished game
 // made, Reset from the button or Escape, the Gallery button, and what the
 // table shows for each kind of entry.

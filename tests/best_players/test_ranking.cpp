@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The ranking of a finished game: where it enters its level's table, what
 // moves down and what drops out, and what never breaks a tie.
 #include "best_players.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The records file: exact bytes written, what reading makes of hand-edited and
 // damaged files, and writes that fail without harming the previous file.
 #include "best_players.h"

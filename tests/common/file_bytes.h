@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Reading and writing a whole file's bytes, for the tests of the game's files.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The group box style draws exactly what Fusion draws, for every kind of box.
 #include "group_box_style.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Tests of TLabel3D and the DrawText primitive under it: sizing, properties, painting, accelerator.
 #include "draw_text.h"
 #include "label3d.h"

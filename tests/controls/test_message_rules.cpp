@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Tests of the gradient background, the game-over message window and the rules window.
 #include "gradient.h"
 #include "message_window.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Scores as shown: groups of three with the locale's separator, in every locale.
 #include "number_text.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Sends a window the close request that a window manager sends when its close
 // box is clicked (WM_PROTOCOLS / WM_DELETE_WINDOW), for tests that run under
 // an X server without a window manager.

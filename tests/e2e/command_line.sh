@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # The command line of the real program, with no display at all: --help and
 # --version answer on standard output, anything the game does not take gets
 # the usage on standard error and status 2, and Qt's own options pass.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Shutdown onto a full disk: a small filesystem of the test's own, filled up,
 # under the program's folder and then under the settings folder.
 source "$(dirname "$0")/private_mounts.sh"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # The game installed under a prefix that nobody can write, started from an
 # unrelated folder by a player with a home of their own: a game played to a
 # best-players entry is kept in the player's data folder with no error box,

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # The real game under X played from the keyboard: the keys reach their
 # commands from the start, not while the rules are open, and Ctrl+Q exits.
 source "$(dirname "$0")/xvfb_fixture.sh"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Without one of its tile pictures the game says which, and ends with an error.
 source "$(dirname "$0")/xvfb_fixture.sh"
 

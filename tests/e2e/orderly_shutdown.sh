@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # The real game ended from outside as its Exit button ends it (records, then
 # settings, status 0): by SIGTERM, SIGINT and SIGHUP, with or without a modal
 # window open, and by the window manager's close request on the main window

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # The real game under X: started from another folder it finds its pictures,
 # takes clicks on the board, and writes its files when Exit is pressed.
 source "$(dirname "$0")/xvfb_fixture.sh"

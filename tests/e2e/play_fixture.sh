@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Shared by the scripts that play a whole game, sourced after xvfb_fixture.sh.
 
 # Clicks every cell, sweep after sweep, until the game ends with an entry and

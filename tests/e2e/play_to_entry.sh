@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # The real game played to its end by clicking: with no records yet the game
 # enters the table, the gallery takes the player's name (pasted, with a line
 # break in it), and Exit writes the entry and the name; a restart reads them back.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Sourced first by the scripts that make file faults with mounts: re-runs the
 # script inside a mount namespace of its own, so that its read-only binds and
 # small filesystems bind root too and vanish with it. Exits with SKIP_CODE

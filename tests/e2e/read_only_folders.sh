@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Shutdown into read-only folders: the game names the file it could not write
 # and why, keeps the old file whole, and still writes the other file.
 source "$(dirname "$0")/private_mounts.sh"

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 """Listens to the game on the accessibility bus as a screen reader does.
 
 Plays a move, a click that finds no group and Back from the keyboard and checks

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # The real game on a real accessibility bus, heard as a screen reader hears it:
 # a private session bus with the AT-SPI registry, the game under X, and a
 # listener that plays from the keyboard (screen_reader.py).

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Shutdown faults that need no privileges: a folder standing where a file must
 # go, and a game killed in the middle of a run.
 source "$(dirname "$0")/xvfb_fixture.sh"

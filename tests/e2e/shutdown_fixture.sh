@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Shared by the shutdown fault scripts, sourced after xvfb_fixture.sh: a
 # records file and a settings file that the game rewrites in a form of its
 # own (so a rewrite shows), and a run that ends through the Exit button.

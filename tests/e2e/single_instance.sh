@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # One game per records file, with real processes: a second start brings the
 # running game to the front and ends at once with status 0, the first plays on
 # and every entry of it is kept; a lock left by a killed game is taken over;

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # A soak of the real game: thousands of left and right clicks all over the
 # window below the toolbar, new games through the New game button, games
 # played to their end. No crash, no error box, and resident memory at the end

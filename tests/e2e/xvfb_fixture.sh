@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Shared by the end-to-end scripts: a private X server and a copy of the game
 # in a folder of its own, started from another working directory.
 set -euo pipefail

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Test doubles for the engine (clock, random source, listener) and boards
 // written as text.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Random games at every level, played with random clicks and Backs, checked
 // against an independent account of what each step must do.
 #include "board_fixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The group size read without marks, against hand-made boards and against the
 // marks the game's own group search leaves.
 #include "board_fixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The click: group search, removal, gravity, closing up columns, end of game.
 #include "board_fixture.h"
 #include "scoring.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Click scoring: the time bonus, the group term and the tiles-left table.
 #include "board_fixture.h"
 #include "clock.h"

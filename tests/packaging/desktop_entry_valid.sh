@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # The desktop entry as desktop-file-validate reads it. Debian 12's validator
 # predates the SingleMainWindow key (desktop entry specification 1.5) and
 # calls it unknown: that one message is forgiven, any other fails.

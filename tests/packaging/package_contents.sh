@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package from the build folder and checks what it holds,
-# what it depends on, that its program is stripped, and that lintian finds
-# no error in it.
+# what it depends on and recommends, that its program is stripped, and that
+# lintian finds no error in it.
 set -euo pipefail
 usage="usage: package_contents.sh BUILD_DIR APP_ID VERSION"
 BUILD=${1:?$usage}
@@ -47,6 +52,8 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for dep in libqt6widgets6 libqt6multimedia6 libc6 qt6-qpa-plugins; do
   grep -q "\b$dep\b" <<< "$depends" || fail "Depends lacks $dep: $depends"
 done
+grep -q '\bqt6-wayland\b' <<< "$(dpkg-deb --field "$deb" Recommends)" ||
+  fail "the package does not recommend qt6-wayland"
 [ "$(dpkg-deb --field "$deb" Version)" = "$VERSION" ] || fail "the package's version is not $VERSION"
 
 mkdir "$WORK/root"

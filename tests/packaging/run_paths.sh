@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Checks that no program or library of the build or of an installation has a
 # run path entry that is empty or relative: either makes the loader search the
 # working folder (or a folder below it) for libraries.

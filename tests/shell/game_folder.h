@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Shared by the tests that build the main window: a sound sink that records
 // its cues, and a folder of its own holding the game's files.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Shared by the tests of keyboard play and of accessibility: the main window on
 // a clock that stands still (so that a click scores the same whenever it comes),
 // driven through its window by keys and by mouse clicks as a player drives it.

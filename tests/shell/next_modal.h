@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Acting on a modal window from a test: the window runs its own event loop, so
 // the action waits on a poll until the window is up and active.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // A board written as rows of colour digits, '.' for an empty cell; the rows
 // given are the bottom ones of the board.
 #pragma once

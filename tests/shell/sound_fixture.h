@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Helpers for the sound tests: WAV files built in memory, a private PulseAudio
 // server with a null sink, a recorder of that sink's monitor, and tone measures.
 #pragma once

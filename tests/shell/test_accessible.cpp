@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a screen reader learns of the main window: the names of its controls,
 // the displays with their values, the board as the cell under the cursor, and
 // the events that tell of a change.

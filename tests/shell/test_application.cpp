@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // An error that escapes an event handler is shown in the error box, and the
 // program carries on.
 #include "application.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Where the game finds its files, on real folders laid out as a build folder
 // (a portable copy) and as an installation under a prefix.
 #include "data_location.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a save cut short leaves beside the records file is removed at the next
 // start, and nothing else: real files in a temporary folder.
 #include "single_instance.h"

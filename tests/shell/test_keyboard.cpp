@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Playing from the keyboard: the cursor keys and Space or Enter against the
 // same moves made with the mouse, the cursor's frame, the command keys, and
 // the keys doing nothing while a modal window is open.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window as a player meets it: clicks through the window on a board
 // set through the engine, the displays, Back, level, mute, the end of a game,
 // and the files written at shutdown.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The game ended or saved from outside, in the game's own process: a
 // termination signal closes the modal windows as their close boxes do, then
 // the main window; the session's logout request saves and the game plays on.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The pictures the main window draws, on a screen of the device pixel ratio
 // the test runs at (QT_SCALE_FACTOR): at 1 the pictures at their own size,
 // pixel for pixel; at 2 the ones drawn at twice the size, pixel for pixel; in

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Tests of the profile file and the settings kept in it, on real files.
 #include "file_bytes.h"
 #include "profile_file.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Tests of the WAV reader, of loading the sound module, and of the sound cues
 // heard through a real sound server, alone and over a game played through the
 // main window.
