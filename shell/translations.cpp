@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
+// Loading the catalogues for the player's language.
 #include "translations.h"
 
 #include "data_location.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 # The real game speaks the language of the player's system: a portable copy
 # and an installed game each find their catalogues, under English and the C
 # locale nothing changes, and each shipped language names its windows and

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 """Checks that every shipped language is complete and up to date.
 
 Usage: check_catalogues.py LUPDATE SOURCE_LIST DESKTOP_ENTRY METAINFO TS_FILE...

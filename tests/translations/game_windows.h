@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Shared by the catalogue tests: the game's windows as a player meets them,
 // built in a folder of their own under whatever catalogue the test installed.
 #pragma once

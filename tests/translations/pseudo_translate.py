@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Drupo developers
+#
+# SPDX-License-Identifier: MIT
+
 """Writes a pseudo-translation of a catalogue: every text wrapped as "[!! text !!]",
 its letters turned into accented look-alikes ("[!! Ñéŵ ĝáɱé !!]").
 

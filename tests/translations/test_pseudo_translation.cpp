@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Under a catalogue that wraps every text and turns its letters into
 // accented look-alikes ("[!! Ñéŵ ĝáɱé !!]"), every text of every window, tool
 // tip, accessible name and description, question and error box shows so: a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The catalogues in use: the language the game picks from the system's list,
 // that it then speaks it (Qt's standard buttons too), and that every caption
 // fits the box it is drawn in, in English and in every shipped language.
