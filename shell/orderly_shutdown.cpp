@@ -39,15 +39,12 @@ OrderlyShutdown::OrderlyShutdown(QWidget& mainWindow, std::function<void()> save
     connect(qApp, &QGuiApplication::commitDataRequest, this, &OrderlyShutdown::CommitData);
     // The interface is there whenever Qt can run on X11; the connection only when it does.
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) {
-        wmProtocols_ = InternAtom(connection, "WM_PROTOCOLS");
-        wmDeleteWindow_ = InternAtom(connection, "WM_DELETE_WINDOW");
+    if (x11 && x11->connection())
         qApp->installNativeEventFilter(this);
-    }
 }
 
 OrderlyShutdown::~OrderlyShutdown() {
-    if (wmProtocols_)
+    if (qApp)
         qApp->removeNativeEventFilter(this);
 }
 
@@ -72,6 +69,14 @@ bool OrderlyShutdown::nativeEventFilter(const QByteArray& eventType, void* messa
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
         return false;
+    // The atoms are asked for at the first message, not at start-up: each is a
+    // round trip to the X server.
+    if (!wmProtocols_) {
+        xcb_connection_t* connection =
+            qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        wmProtocols_ = InternAtom(connection, "WM_PROTOCOLS");
+        wmDeleteWindow_ = InternAtom(connection, "WM_DELETE_WINDOW");
+    }
     const auto* request = static_cast<const xcb_client_message_event_t*>(message);
     // Without a modal window Qt delivers the request to the window itself.
     if (request->type == wmProtocols_ && request->format == 32 &&
