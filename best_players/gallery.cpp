@@ -97,26 +97,34 @@ QString DateText(double date) {
     return QLocale().toString(QDate(day.year, day.month, day.day), QLocale::ShortFormat);
 }
 
+// The line under the title: the level whose table is shown.
+QString CategoryCaption(int level) {
+    //: The line under the gallery's title; %1 is the number of colours, 4 to 6.
+    return TGallery::tr("Category: %1 colors").arg(level);
+}
+
 } // namespace
 
 TGallery::TGallery(drupo::BestPlayers& players, std::function<int()> level, QWidget* parent)
     : QDialog(parent), players_(players), level_(std::move(level)) {
-    setWindowTitle(QStringLiteral("Drupo Gallery"));
+    setWindowTitle(tr("Drupo Gallery"));
     setFont(SansSerif(11));
     Paint(this, kWindowColour);
 
-    Label3D1 = TitleLabel(this, QStringLiteral("Best Players"), QRect(143, 0, 104, 26));
+    //: The gallery's title, in large letters above the table.
+    Label3D1 = TitleLabel(this, tr("Best Players"), QRect(143, 0, 104, 26));
     Label3D1->setObjectName(QStringLiteral("Label3D1"));
-    LBCateg = TitleLabel(this, QStringLiteral("Category: 4 colors"), QRect(119, 24, 153, 26));
+    LBCateg = TitleLabel(this, CategoryCaption(drupo::kFirstLevel), QRect(119, 24, 153, 26));
     LBCateg->setObjectName(QStringLiteral("LBCateg"));
 
-    Label81 = new QLabel(QStringLiteral("Player's name:"), this);
+    //: Label of the box where a player who entered the table types a name; at most about 16
+    //: letters.
+    Label81 = new QLabel(tr("Player's name:"), this);
     Label81->setObjectName(QStringLiteral("Label81"));
     Label81->setGeometry(8, 352, 68, 13);
     Label81->adjustSize();
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                              QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(222, 364, 75, 25);
     BitBtn1->setDefault(true);
@@ -145,7 +153,8 @@ TGallery::TGallery(drupo::BestPlayers& players, std::function<int()> level, QWid
     connect(Edit1, &QLineEdit::textChanged, this, &TGallery::Edit1Change);
 
     BitBtn2 =
-        new QPushButton(LoadGlyph(QStringLiteral("reset.bmp")), QStringLiteral("Reset"), this);
+        //: The button that empties the table shown; at most about 8 letters.
+        new QPushButton(LoadGlyph(QStringLiteral("reset.bmp")), tr("Reset"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(304, 364, 75, 25);
     BitBtn2->setIconSize(QSize(18, 18));
@@ -169,17 +178,18 @@ void TGallery::CreateTable() {
         const char* caption;
     };
     const CellLayout layout[] = {
-        {16, 28, Qt::AlignRight, nullptr},  {56, 145, Qt::AlignLeft, "Name"},
-        {214, 40, Qt::AlignRight, "Score"}, {269, 36, Qt::AlignRight, "Left"},
-        {310, 49, Qt::AlignRight, "Date"},
+        {16, 28, Qt::AlignRight, nullptr},
+        {56, 145, Qt::AlignLeft, QT_TR_NOOP("Name")},
+        {214, 40, Qt::AlignRight, QT_TR_NOOP("Score")},
+        {269, 36, Qt::AlignRight, QT_TR_NOOP("Left")},
+        {310, 49, Qt::AlignRight, QT_TR_NOOP("Date")},
     };
     for (int rank = 1; rank <= drupo::kRanks; ++rank) {
         // Row 1 is Label10, Label5 .. Label8; row i is Label(5i + 1) .. Label(5i + 5).
         const int firstNumber = rank == 1 ? 4 : 5 * rank + 1;
         for (int column = RankCell; column <= DateCell; ++column) {
             const CellLayout& cell = layout[column];
-            const QString caption =
-                cell.caption ? QString::fromLatin1(cell.caption) : QString::number(rank);
+            const QString caption = cell.caption ? tr(cell.caption) : QString::number(rank);
             auto* label = new QLabel(caption, Panel1);
             const int number = rank == 1 && column == RankCell ? 10 : firstNumber + column;
             label->setObjectName(QStringLiteral("Label%1").arg(number));
@@ -202,12 +212,19 @@ void TGallery::CreateHeader() {
         bool right;
     };
     const HeaderLayout headers[] = {
-        {&Label1, "Label1", "Name", 48, 33, false}, {&Label2, "Label2", "Score", 212, 34, true},
-        {&Label3, "Label3", "Left", 274, 23, true}, {&Label4, "Label4", "Date", 325, 28, true},
-        {&Label9, "Label9", "Rank", 8, 31, true},
+        //: Column heading: the player's name.
+        {&Label1, "Label1", QT_TR_NOOP("Name"), 48, 33, false},
+        //: Column heading: the final score; at most about 6 letters.
+        {&Label2, "Label2", QT_TR_NOOP("Score"), 212, 34, true},
+        //: Column heading: the tiles left on the board at the end; at most about 5 letters.
+        {&Label3, "Label3", QT_TR_NOOP("Left"), 274, 23, true},
+        //: Column heading: the day the game was played; at most about 5 letters.
+        {&Label4, "Label4", QT_TR_NOOP("Date"), 325, 28, true},
+        //: Column heading: the place in the table, 1 to 15; at most about 5 letters.
+        {&Label9, "Label9", QT_TR_NOOP("Rank"), 8, 31, true},
     };
     for (const HeaderLayout& h : headers) {
-        auto* label = new QLabel(QString::fromLatin1(h.caption), Panel2);
+        auto* label = new QLabel(tr(h.caption), Panel2);
         label->setObjectName(QString::fromLatin1(h.name));
         label->setFont(SansSerif(11, true));
         label->setAlignment(h.right ? Qt::AlignRight : Qt::AlignLeft);
@@ -257,7 +274,7 @@ void TGallery::FormShow() {
         Edit1->setFocus(Qt::OtherFocusReason);
         Edit1->selectAll(); // typing replaces the offered name
     }
-    LBCateg->SetCaption(QStringLiteral("Category: %1 colors").arg(level_()));
+    LBCateg->SetCaption(CategoryCaption(level_()));
 }
 
 void TGallery::Edit1Change() {
@@ -271,8 +288,10 @@ void TGallery::BitBtn1Click() {
 }
 
 void TGallery::BitBtn2Click() {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Attention"),
-                    QStringLiteral("Reset gallery?"), QMessageBox::Ok | QMessageBox::Cancel, this);
+    //: Title of the box that asks before the table is emptied.
+    QMessageBox box(QMessageBox::NoIcon, tr("Attention"),
+                    //: Asked before every entry of the table shown is removed.
+                    tr("Reset gallery?"), QMessageBox::Ok | QMessageBox::Cancel, this);
     // Emptying is never the default: Esc then Enter keeps the table.
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);

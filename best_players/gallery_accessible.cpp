@@ -107,7 +107,8 @@ public:
         return Of(Header(gallery_, column))->text(QAccessible::Name);
     }
     QString rowDescription(int row) const override {
-        return isRowSelected(row) ? Translated("New entry") : QString();
+        return isRowSelected(row) ? Translated(QT_TRANSLATE_NOOP("Gallery", "New entry"))
+                                  : QString();
     }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return int(selectedRows().size()); }
@@ -171,10 +172,10 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
             const QString shown = static_cast<const QLabel*>(widget())->text();
-            return shown.isEmpty() ? Translated("empty") : shown;
+            return shown.isEmpty() ? Translated(QT_TRANSLATE_NOOP("Gallery", "empty")) : shown;
         }
         if (t == QAccessible::Description)
-            return isSelected() ? Translated("New entry") : QString();
+            return isSelected() ? Translated(QT_TRANSLATE_NOOP("Gallery", "New entry")) : QString();
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
@@ -233,7 +234,9 @@ protected:
             const int rank = gallery_.NewEntryRank();
             gallery_.Edit1->setAccessibleDescription(
                 rank >= 1 && rank <= drupo::kRanks
-                    ? Translated("Your game enters the table at rank %1.").arg(rank)
+                    ? Translated(
+                          QT_TRANSLATE_NOOP("Gallery", "Your game enters the table at rank %1."))
+                          .arg(rank)
                     : QString());
         }
         return false;
@@ -264,11 +267,11 @@ void DescribeGalleryForAccessibility(TGallery& gallery) {
             ForgetAccessibleInterface(cell);
         }
     }
-    gallery.Label3->setAccessibleName(Translated("Tiles left"));
+    gallery.Label3->setAccessibleName(Translated(QT_TRANSLATE_NOOP("Gallery", "Tiles left")));
 
-    gallery.Edit1->setAccessibleName(Translated("Player's name"));
+    gallery.Edit1->setAccessibleName(Translated(QT_TRANSLATE_NOOP("Gallery", "Player's name")));
     gallery.Label81->setBuddy(gallery.Edit1);
     new NameBoxDescriber(gallery);
-    gallery.BitBtn2->setAccessibleDescription(
-        Translated("Empties this level's table, after asking. Key: Esc."));
+    gallery.BitBtn2->setAccessibleDescription(Translated(
+        QT_TRANSLATE_NOOP("Gallery", "Empties this level's table, after asking. Key: Esc.")));
 }

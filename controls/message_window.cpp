@@ -15,7 +15,8 @@
 #include <QStyle>
 
 TMensagem::TMensagem(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Drupo message"));
+    //: Title of the window that says the game is over.
+    setWindowTitle(tr("Drupo message"));
     setFont(SansSerif(11));
     resize(246, 152);
     move(200, 108);
@@ -25,7 +26,9 @@ TMensagem::TMensagem(QWidget* parent) : QDialog(parent) {
     Gradient1->SetEndColor(ColorFromTColor(13097978));
     Gradient1->SetDirection(fdTopToBottom);
 
-    Label1 = new QLabel(QStringLiteral("No more moves! Game over!"), this);
+    //: In large letters, on at most two lines of about 16 characters each; no-break spaces
+    //: keep a phrase on one line.
+    Label1 = new QLabel(tr("No more moves! Game over!"), this);
     Label1->setGeometry(24, 8, 201, 65);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
@@ -34,8 +37,7 @@ TMensagem::TMensagem(QWidget* parent) : QDialog(parent) {
     labelPalette.setColor(QPalette::WindowText, ColorFromTColor(4194368));
     Label1->setPalette(labelPalette);
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                              QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     BitBtn1->setGeometry(86, 104, 75, 25);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);

@@ -18,50 +18,62 @@
 
 namespace {
 
-// One memo line each; the trailing blanks belong to the lines.
-const char* const RulesLines[] = {
-    "RULES",
-    "",
-    "The objective of the game is to remove all ",
-    "tiles from the board.",
-    "",
-    "Tiles are removed whenever you click a ",
-    "tile which has adjacent tiles of the same ",
-    "color.",
-    "",
-    "",
-    "BACKING UP",
-    "",
-    "You may back up to the 20 last moves, by ",
-    "clicking the Back button or by ",
-    "right-clicking anywhere on the board.",
-    "",
-    "",
-    "SCORING",
-    "",
-    "The faster you play, the higher your score. ",
-    "The more tiles you remove with a single ",
-    "click, the higher your score.",
-    "",
-    "",
-    "DIFFICULTY LEVELS",
-    "",
-    "The game can be set to more difficult ",
-    "levels, in which the tiles come in 5 or ",
-    "6 different colors. Choose the level in ",
-    "the Level box on the right of the board.",
-    "",
-    "",
-    "GALLERY",
-    "",
-    "Drupo has 3 different galleries, one for ",
-    "each difficulty level. When you click the ",
-    "Gallery button, the program shows the ",
-    "gallery which corresponds to the ",
-    "configured level of difficulty.",
-    "",
-    "",
+// The rules, a block of memo lines at a time, each block followed by its count
+// of empty lines. The trailing blanks belong to the lines.
+struct RulesBlock {
+    const char* text;
+    int emptyLinesAfter;
 };
+
+const RulesBlock kRules[] = {
+    //: A heading of the rules, in capitals.
+    {QT_TRANSLATE_NOOP("TFormRules", "RULES"), 1},
+    //: A paragraph of the rules: a line break where a line fills the box, about 42 characters.
+    {QT_TRANSLATE_NOOP("TFormRules", "The objective of the game is to remove all \n"
+                                     "tiles from the board."),
+     1},
+    //: A paragraph of the rules: a line break where a line fills the box, about 42 characters.
+    {QT_TRANSLATE_NOOP("TFormRules", "Tiles are removed whenever you click a \n"
+                                     "tile which has adjacent tiles of the same \n"
+                                     "color."),
+     2},
+    //: A heading of the rules, in capitals.
+    {QT_TRANSLATE_NOOP("TFormRules", "BACKING UP"), 1},
+    //: A paragraph of the rules: a line break where a line fills the box, about 42 characters.
+    {QT_TRANSLATE_NOOP("TFormRules", "You may back up to the 20 last moves, by \n"
+                                     "clicking the Back button or by \n"
+                                     "right-clicking anywhere on the board."),
+     2},
+    //: A heading of the rules, in capitals.
+    {QT_TRANSLATE_NOOP("TFormRules", "SCORING"), 1},
+    //: A paragraph of the rules: a line break where a line fills the box, about 42 characters.
+    {QT_TRANSLATE_NOOP("TFormRules", "The faster you play, the higher your score. \n"
+                                     "The more tiles you remove with a single \n"
+                                     "click, the higher your score."),
+     2},
+    //: A heading of the rules, in capitals.
+    {QT_TRANSLATE_NOOP("TFormRules", "DIFFICULTY LEVELS"), 1},
+    //: A paragraph of the rules: a line break where a line fills the box, about 42 characters.
+    {QT_TRANSLATE_NOOP("TFormRules", "The game can be set to more difficult \n"
+                                     "levels, in which the tiles come in 5 or \n"
+                                     "6 different colors. Choose the level in \n"
+                                     "the Level box on the right of the board."),
+     2},
+    //: A heading of the rules, in capitals.
+    {QT_TRANSLATE_NOOP("TFormRules", "GALLERY"), 1},
+    //: A paragraph of the rules: a line break where a line fills the box, about 42 characters.
+    {QT_TRANSLATE_NOOP("TFormRules", "Drupo has 3 different galleries, one for \n"
+                                     "each difficulty level. When you click the \n"
+                                     "Gallery button, the program shows the \n"
+                                     "gallery which corresponds to the \n"
+                                     "configured level of difficulty."),
+     2},
+};
+
+QString RulesTitle() {
+    //: Title of the rules window.
+    return TFormRules::tr("Drupo rules");
+}
 
 // The keys of the main window, a line each.
 const char* const KeyLines[] = {
@@ -101,7 +113,7 @@ QPlainTextEdit* Memo(QWidget* parent, const QString& text) {
 } // namespace
 
 TFormRules::TFormRules(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Drupo rules"));
+    setWindowTitle(RulesTitle());
     setFont(SansSerif(11));
     resize(371, 255);
     move(171, 124);
@@ -112,15 +124,14 @@ TFormRules::TFormRules(QWidget* parent) : QDialog(parent) {
     Gradient1->SetDirection(fdTopToBottom);
 
     // Created before the memo, so it comes first in the tab order and has the focus.
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                              QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     BitBtn1->setGeometry(148, 208, 75, 25);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     QString text;
-    for (const char* line : RulesLines)
-        text += QLatin1String(line) + QLatin1Char('\n');
+    for (const RulesBlock& block : kRules)
+        text += tr(block.text) + QString(1 + block.emptyLinesAfter, QLatin1Char('\n'));
     Memo1 = Memo(this, text);
 
     QString keys;
@@ -156,7 +167,7 @@ void TFormRules::ToggleKeys() {
 }
 
 int TFormRules::ShowRules() {
-    setWindowTitle(QStringLiteral("Drupo rules"));
+    setWindowTitle(RulesTitle());
     Memo1->setVisible(true);
     KeysMemo->setVisible(false);
     return exec();

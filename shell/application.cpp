@@ -23,7 +23,7 @@ bool DrupoApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& error) {
         ShowErrorBox(QString::fromUtf8(error.what()));
     } catch (...) {
-        ShowErrorBox(QStringLiteral("An unknown error occurred."));
+        ShowErrorBox(QCoreApplication::translate("DrupoApplication", "An unknown error occurred."));
     }
     return false;
 }
@@ -31,5 +31,6 @@ bool DrupoApplication::notify(QObject* receiver, QEvent* event) {
 void ShowErrorBox(const QString& text) {
     // Also on standard error, for a player who started the game from a terminal.
     std::fprintf(stderr, "Drupo: %s\n", qUtf8Printable(text));
-    QMessageBox::critical(nullptr, QStringLiteral("Drupo"), text);
+    //: Title of the error box: the game's name, usually kept as it is.
+    QMessageBox::critical(nullptr, QCoreApplication::translate("DrupoApplication", "Drupo"), text);
 }

@@ -33,9 +33,12 @@ public:
         const auto* keyboard = widget()->findChild<BoardKeyboard*>();
         switch (t) {
         case QAccessible::Name:
-            return keyboard ? keyboard->AccessibleName() : QStringLiteral("Board");
+            //: What a screen reader calls the board.
+            return keyboard ? keyboard->AccessibleName()
+                            : QCoreApplication::translate("BoardAccessible", "Board");
         case QAccessible::Description:
-            return QStringLiteral("Board of %1 columns by %2 rows")
+            //: What a screen reader says the board is.
+            return QCoreApplication::translate("BoardAccessible", "Board of %1 columns by %2 rows")
                 .arg(drupo::kColumns)
                 .arg(drupo::kRows);
         default:
@@ -81,7 +84,9 @@ public:
         const auto* display = static_cast<const QLabel*>(widget());
         switch (t) {
         case QAccessible::Name:
-            return display->property(kCaption).toString() + QStringLiteral(": ") + display->text();
+            //: What a screen reader says of a display: %1 is its caption, %2 the number shown.
+            return QCoreApplication::translate("BoardAccessible", "%1: %2")
+                .arg(display->property(kCaption).toString(), display->text());
         case QAccessible::Value:
             return display->text();
         default:

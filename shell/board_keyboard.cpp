@@ -51,8 +51,11 @@ private:
 
 namespace {
 
-const char* const kColourNames[drupo::kColourCount] = {"blue", "yellow", "green",
-                                                       "red",  "cyan",   "silver"};
+//: A tile's colour, as a screen reader says it of the cell under the cursor.
+const char* const kColourNames[drupo::kColourCount] = {
+    QT_TRANSLATE_NOOP("BoardKeyboard", "blue"),  QT_TRANSLATE_NOOP("BoardKeyboard", "yellow"),
+    QT_TRANSLATE_NOOP("BoardKeyboard", "green"), QT_TRANSLATE_NOOP("BoardKeyboard", "red"),
+    QT_TRANSLATE_NOOP("BoardKeyboard", "cyan"),  QT_TRANSLATE_NOOP("BoardKeyboard", "silver")};
 
 std::optional<BoardCursor::Move> CursorMove(int key) {
     switch (key) {
@@ -92,13 +95,17 @@ bool BoardKeyboard::FrameShown() const {
 
 QString BoardKeyboard::CellReport() const {
     const drupo::CellPos cell = cursor_.Cell();
-    const QString where = QStringLiteral("column %1, row %2, ").arg(cell.column).arg(cell.row);
     const int colour = game_.Current().at(cell.column, cell.row);
     if (!game_.Cell(cursor_.Index()).visible || colour < 1 || colour > drupo::kColourCount)
-        return where + QStringLiteral("empty");
-    return where + QStringLiteral("%1, group of %2")
-                       .arg(QLatin1String(kColourNames[colour - 1]))
-                       .arg(drupo::GroupSize(game_.Current(), cell.column, cell.row));
+        //: What a screen reader says of an empty cell under the cursor.
+        return tr("column %1, row %2, empty").arg(cell.column).arg(cell.row);
+    //: What a screen reader says of the cell under the cursor: %3 is the tile's colour and %n
+    //: the number of tiles in its group.
+    return tr("column %1, row %2, %3, group of %n", nullptr,
+              drupo::GroupSize(game_.Current(), cell.column, cell.row))
+        .arg(cell.column)
+        .arg(cell.row)
+        .arg(tr(kColourNames[colour - 1]));
 }
 
 QString BoardKeyboard::AccessibleName() const {

@@ -5,8 +5,11 @@
 // The command line, read before the application object exists.
 #include "command_line.h"
 
+#include "translations.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include <cstdio>
@@ -35,14 +38,14 @@ void Print(std::FILE* stream, const QString& text) {
     std::fputs(qUtf8Printable(text), stream);
 }
 
-} // namespace
+struct Options {
+    QCommandLineOption help;
+    QCommandLineOption version;
+};
 
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-
-    QCommandLineParser parser;
+// The game's options on `parser`, in the language of the catalogues installed
+// when it is called; Qt's own are hidden from the help.
+Options DeclareOptions(QCommandLineParser& parser) {
     // Qt's options are single words after one dash (-platform, -style).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QCoreApplication::translate(
@@ -61,10 +64,22 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+    return {help, version};
+}
+
+} // namespace
+
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    const Options options = DeclareOptions(parser);
     const bool parsed = parser.parse(arguments);
     const bool unexpected = !parsed || !parser.positionalArguments().isEmpty();
-    const bool helpAsked = parsed && parser.isSet(help);
-    if (!unexpected && !helpAsked && !parser.isSet(version))
+    const bool helpAsked = parsed && parser.isSet(options.help);
+    if (!unexpected && !helpAsked && !parser.isSet(options.version))
         return std::nullopt;
 
     // The help names the program as it was started, which it learns from an
@@ -73,16 +88,23 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     QCoreApplication application(count, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Drupo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(DRUPO_VERSION));
+    // The answer in the player's language: with an application object the
+    // catalogues load, and the options are declared again under them.
+    drupo::InstallTranslations(application, QLocale::system().uiLanguages(),
+                               drupo::TranslationsFolder());
+    QCommandLineParser answer;
+    DeclareOptions(answer);
+    answer.parse(arguments);
     if (unexpected) {
         const QString error =
             parsed ? QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
-                         .arg(parser.positionalArguments().constFirst())
-                   : parser.errorText();
-        Print(stderr, error + QStringLiteral("\n\n") + parser.helpText());
+                         .arg(answer.positionalArguments().constFirst())
+                   : answer.errorText();
+        Print(stderr, error + QStringLiteral("\n\n") + answer.helpText());
         return 2;
     }
     if (helpAsked)
-        Print(stdout, parser.helpText());
+        Print(stdout, answer.helpText());
     else
         Print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                     QCoreApplication::applicationVersion()));

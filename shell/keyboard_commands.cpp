@@ -30,7 +30,8 @@ void DescribeKeys(QWidget* control, const QList<QKeySequence>& keys, const QStri
     QStringList names;
     for (const QKeySequence& key : keys)
         names << key.toString(QKeySequence::NativeText);
-    QString description = Translated("Keys: %1.").arg(names.join(QStringLiteral(", ")));
+    QString description = Translated(QT_TRANSLATE_NOOP("KeyboardCommands", "Keys: %1."))
+                              .arg(names.join(QStringLiteral(", ")));
     if (!more.isEmpty())
         description += QLatin1Char(' ') + more;
     control->setAccessibleDescription(description);
@@ -86,11 +87,13 @@ void AddKeyboardCommands(TForm1& form) {
         form, {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [&form] { form.SpeedButton4Click(); },
         form.SpeedButton4);
     // Back and Help have more to tell.
-    DescribeKeys(form.SpeedButton5,
-                 {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)},
-                 Translated("The right mouse button on the board also takes a move back."));
+    DescribeKeys(
+        form.SpeedButton5, {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)},
+        Translated(QT_TRANSLATE_NOOP(
+            "KeyboardCommands", "The right mouse button on the board also takes a move back.")));
     DescribeKeys(form.SpeedButton6, {QKeySequence(Qt::Key_F1)},
-                 Translated("In the rules, F1 shows every key of the game."));
+                 Translated(QT_TRANSLATE_NOOP("KeyboardCommands",
+                                              "In the rules, F1 shows every key of the game.")));
 
     // The level and Mute keys click their box, which runs its handler as the
     // mouse does and shows the new setting.

@@ -12,8 +12,10 @@
 #include "random_source.h"
 #include "single_instance.h"
 #include "startup.h"
+#include "translations.h"
 
 #include <QIcon>
+#include <QLocale>
 
 namespace {
 
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = AnswerCommandLine(argc, argv))
         return *status;
     DrupoApplication app(argc, argv);
+    drupo::InstallTranslations(app, QLocale::system().uiLanguages(), drupo::TranslationsFolder());
     MakeDataFolderCurrent();
     // One game per records file, settled before the file is read.
     const QString recordsPath = drupo::ProgramDataLocation().PrepareRecordsPath();

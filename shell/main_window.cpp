@@ -5,8 +5,8 @@
 #include "main_window.h"
 
 #include "application.h"
-#include "data_location.h"
 #include "board_accessible.h"
+#include "data_location.h"
 #include "gallery.h"
 #include "group_box_style.h"
 #include "keyboard_commands.h"
@@ -112,7 +112,8 @@ TMensagem* TForm1::MakeMensagem() {
 TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
-    setWindowTitle(QStringLiteral("Drupo"));
+    //: The window's title: the game's name, usually kept as it is.
+    setWindowTitle(tr("Drupo"));
     setFont(SansSerif(11));
     auto* client = new QWidget(this);
     Paint(client, kWindowColour);
@@ -154,17 +155,22 @@ void TForm1::CreateToolbar() {
         void (TForm1::*handler)();
     };
     const Button buttons[] = {
-        {&SpeedButton1, "New game", "glyph_new.bmp", &TForm1::SpeedButton1Click},
-        {&SpeedButton5, "Back", "glyph_back.bmp", &TForm1::SpeedButton5Click},
-        {&SpeedButton3, "Gallery", "glyph_gallery.bmp", &TForm1::SpeedButton3Click},
-        {&SpeedButton6, "Help", "glyph_help.bmp", &TForm1::SpeedButton6Click},
-        {&SpeedButton4, "Exit", "glyph_exit.bmp", &TForm1::SpeedButton4Click},
+        //: Tool tip of the toolbar button that deals a new game.
+        {&SpeedButton1, QT_TR_NOOP("New game"), "glyph_new.bmp", &TForm1::SpeedButton1Click},
+        //: Tool tip of the toolbar button that takes the last move back.
+        {&SpeedButton5, QT_TR_NOOP("Back"), "glyph_back.bmp", &TForm1::SpeedButton5Click},
+        //: Tool tip of the toolbar button that shows the best players.
+        {&SpeedButton3, QT_TR_NOOP("Gallery"), "glyph_gallery.bmp", &TForm1::SpeedButton3Click},
+        //: Tool tip of the toolbar button that shows the rules.
+        {&SpeedButton6, QT_TR_NOOP("Help"), "glyph_help.bmp", &TForm1::SpeedButton6Click},
+        //: Tool tip of the toolbar button that ends the game.
+        {&SpeedButton4, QT_TR_NOOP("Exit"), "glyph_exit.bmp", &TForm1::SpeedButton4Click},
     };
     int x = 0;
     for (const Button& b : buttons) {
         auto* button = new QToolButton(Panel1);
         button->setGeometry(x, 0, 25, 25);
-        button->setToolTip(QString::fromLatin1(b.tip));
+        button->setToolTip(tr(b.tip));
         button->setIcon(LoadGlyph(QString::fromLatin1(b.glyph)));
         button->setIconSize(QSize(16, 16));
         button->setAutoRaise(false);
@@ -176,18 +182,22 @@ void TForm1::CreateToolbar() {
 }
 
 void TForm1::CreateSidePanel() {
-    Label1 = CaptionLabel(Panel3, QStringLiteral("Tiles left"), QRect(6, 8, 61, 16));
+    //: Caption above the count of tiles still on the board; at most about 12 letters.
+    Label1 = CaptionLabel(Panel3, tr("Tiles left"), QRect(6, 8, 61, 16));
     Panel4 = DisplayPanel(Panel3, QStringLiteral("216"), QRect(6, 24, 89, 25));
-    Label2 = CaptionLabel(Panel3, QStringLiteral("Score"), QRect(6, 56, 42, 16));
+    //: Caption above the score display; at most about 12 letters.
+    Label2 = CaptionLabel(Panel3, tr("Score"), QRect(6, 56, 42, 16));
     Panel5 = DisplayPanel(Panel3, QStringLiteral("0"), QRect(6, 72, 89, 25));
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("Level"), Panel3);
+    //: Title of the box that chooses the number of colours.
+    RadioGroup1 = new QGroupBox(tr("Level"), Panel3);
     RadioGroup1->setGeometry(6, 112, 89, 105);
     RadioGroup1->setStyle(new GroupBoxStyle(this));
     levelButtons_ = new QButtonGroup(this);
-    const char* items[] = {"4 colors", "5 colors", "6 colors"};
+    //: An item of the Level box; at most about 10 letters.
+    const char* items[] = {QT_TR_NOOP("4 colors"), QT_TR_NOOP("5 colors"), QT_TR_NOOP("6 colors")};
     for (int i = 0; i < 3; ++i) {
-        levelItems_[i] = new QRadioButton(QString::fromLatin1(items[i]), RadioGroup1);
+        levelItems_[i] = new QRadioButton(tr(items[i]), RadioGroup1);
         levelItems_[i]->setGeometry(8, 20 + i * 27, 76, 22);
         levelButtons_->addButton(levelItems_[i], i);
     }
@@ -197,7 +207,8 @@ void TForm1::CreateSidePanel() {
             RadioGroup1Click(id);
     });
 
-    CheckBox1 = new QCheckBox(QStringLiteral("Mute"), Panel3);
+    //: Check box that silences the sounds of moves; at most about 10 letters.
+    CheckBox1 = new QCheckBox(tr("Mute"), Panel3);
     CheckBox1->setGeometry(8, 236, 85, 17);
     connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
 }

@@ -48,6 +48,7 @@ QString WriteSettings(const QString& path, const Settings& settings) {
     file.WriteInteger(kSection, kColors, settings.Level);
     file.WriteString(kSection, kPlayer, settings.PlayerName);
     if (!file.Save())
+        //: Error box at exit: %1 is the settings file's path, %2 why it could not be written.
         return QCoreApplication::translate("Settings", "Unable to write to %1: %2")
             .arg(path, file.ErrorString());
     return QString();

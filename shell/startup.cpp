@@ -25,7 +25,9 @@ bool LoadTileImages(TileImages& tiles, QString& error) {
         QString reason;
         const QImage image = ReadBitmap(name, &reason);
         if (image.isNull()) {
-            error = QStringLiteral("Cannot load the tile picture \"%1\" from %2: %3.")
+            //: Shown when the game cannot start: %1 is a file name, %2 its folder, %3 the reason.
+            error = QCoreApplication::translate("Startup",
+                                                "Cannot load the tile picture \"%1\" from %2: %3.")
                         .arg(name, QDir::currentPath(), reason);
             return false;
         }

@@ -34,6 +34,10 @@ for _ in $(seq 100); do
 done
 export DISPLAY=":$(head -n1 "$WORK/displayfd")"
 unset QT_QPA_PLATFORM
+# The game speaks English here, whatever the language of the machine that
+# runs the tests; a test of another language sets LANG for its game.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

@@ -1,0 +1,560 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>Board</source>
+        <extracomment>What a screen reader calls the board.</extracomment>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Board of %1 columns by %2 rows</source>
+        <extracomment>What a screen reader says the board is.</extracomment>
+        <translation>Spielfeld mit %1 Spalten und %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader says of a display: %1 is its caption, %2 the number shown.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAnnouncer</name>
+    <message>
+        <source>No group here.</source>
+        <translation>Hier ist keine Gruppe.</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation>%1 Steine entfernt.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Spiel vorbei.</translation>
+    </message>
+    <message>
+        <source>Move taken back.</source>
+        <translation>Zug zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>Nothing to take back.</source>
+        <translation>Nichts zurückzunehmen.</translation>
+    </message>
+    <message>
+        <source>New game, %1 colors.</source>
+        <translation>Neues Spiel, %1 Farben.</translation>
+    </message>
+    <message>
+        <source>Score %1, %2 tiles left.</source>
+        <translation>%1 Punkte, %2 Steine übrig.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardKeyboard</name>
+    <message>
+        <source>blue</source>
+        <extracomment>A tile&apos;s colour, as a screen reader says it of the cell under the cursor.</extracomment>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>türkis</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>silbern</translation>
+    </message>
+    <message>
+        <source>column %1, row %2, empty</source>
+        <extracomment>What a screen reader says of an empty cell under the cursor.</extracomment>
+        <translation>Spalte %1, Zeile %2, leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>column %1, row %2, %3, group of %n</source>
+        <extracomment>What a screen reader says of the cell under the cursor: %3 is the tile&apos;s colour and %n the number of tiles in its group.</extracomment>
+        <translation>
+            <numerusform>Spalte %1, Zeile %2, %3, Gruppe aus %n Stein</numerusform>
+            <numerusform>Spalte %1, Zeile %2, %3, Gruppe aus %n Steinen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A tile puzzle: clear the board by removing groups of one colour.</source>
+        <translation>Ein Denkspiel mit Steinen: Leeren Sie das Feld, indem Sie Gruppen einer Farbe entfernen.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>DrupoApplication</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Drupo</source>
+        <extracomment>Title of the error box: the game&apos;s name, usually kept as it is.</extracomment>
+        <translation>Drupo</translation>
+    </message>
+</context>
+<context>
+    <name>Gallery</name>
+    <message>
+        <source>New entry</source>
+        <translation>Neuer Eintrag</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Your game enters the table at rank %1.</source>
+        <translation>Ihr Spiel kommt auf Platz %1 der Bestenliste.</translation>
+    </message>
+    <message>
+        <source>Tiles left</source>
+        <translation>Übrige Steine</translation>
+    </message>
+    <message>
+        <source>Player&apos;s name</source>
+        <translation>Name des Spielers</translation>
+    </message>
+    <message>
+        <source>Empties this level&apos;s table, after asking. Key: Esc.</source>
+        <translation>Leert nach einer Rückfrage die Liste dieser Stufe. Taste: Esc.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCommands</name>
+    <message>
+        <source>Keys: %1.</source>
+        <translation>Tasten: %1.</translation>
+    </message>
+    <message>
+        <source>The right mouse button on the board also takes a move back.</source>
+        <translation>Auch die rechte Maustaste auf dem Spielfeld nimmt einen Zug zurück.</translation>
+    </message>
+    <message>
+        <source>In the rules, F1 shows every key of the game.</source>
+        <translation>In den Regeln zeigt F1 alle Tasten des Spiels.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>KEYS</source>
+        <translation>TASTEN</translation>
+    </message>
+    <message>
+        <source>Arrows: move the cursor one cell.</source>
+        <translation>Pfeiltasten: bewegen den Cursor um ein Feld.</translation>
+    </message>
+    <message>
+        <source>Home, End: the cursor to the start or end of its row.</source>
+        <translation>Pos1, Ende: der Cursor an den Anfang oder das Ende seiner Zeile.</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down: the cursor to the top or bottom of its column.</source>
+        <translation>Bild auf, Bild ab: der Cursor ganz nach oben oder unten in seiner Spalte.</translation>
+    </message>
+    <message>
+        <source>Space, Enter: play the tile under the cursor.</source>
+        <translation>Leertaste, Eingabe: spielt den Stein unter dem Cursor.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Backspace: Back (so does the right mouse button).</source>
+        <translation>Strg+Z, Rücktaste: Zurück (wie die rechte Maustaste).</translation>
+    </message>
+    <message>
+        <source>Ctrl+N, F2: New game.</source>
+        <translation>Strg+N, F2: Neues Spiel.</translation>
+    </message>
+    <message>
+        <source>Ctrl+4, Ctrl+5, Ctrl+6: play with 4, 5 or 6 colors (deals a new game).</source>
+        <translation>Strg+4, Strg+5, Strg+6: mit 4, 5 oder 6 Farben spielen (teilt neu aus).</translation>
+    </message>
+    <message>
+        <source>Ctrl+M: Mute on or off.</source>
+        <translation>Strg+M: Ton aus oder an.</translation>
+    </message>
+    <message>
+        <source>F1: the rules; F1 again: these keys.</source>
+        <translation>F1: die Regeln; noch einmal F1: diese Tasten.</translation>
+    </message>
+    <message>
+        <source>Ctrl+G: the gallery of best players.</source>
+        <translation>Strg+G: die Bestenliste.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q: Exit.</source>
+        <translation>Strg+Q: Beenden.</translation>
+    </message>
+    <message>
+        <source>In the gallery, Esc asks to reset the table.</source>
+        <translation>In der Bestenliste fragt Esc, ob sie geleert werden soll.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Game status and settings</source>
+        <translation>Spielstand und Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>too large to be a settings file</source>
+        <translation>zu groß für eine Einstellungsdatei</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsFile</name>
+    <message>
+        <source>it is too large to be a records file</source>
+        <translation>sie ist zu groß für eine Bestenlisten-Datei</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read: it is not a regular file. It was left as it is, and the best-players tables start empty.</source>
+        <translation>Die Bestenlisten-Datei %1 konnte nicht gelesen werden: Sie ist keine reguläre Datei. Sie bleibt unverändert, und die Bestenlisten beginnen leer.</translation>
+    </message>
+    <message>
+        <source>it holds a malformed number</source>
+        <translation>sie enthält eine fehlerhafte Zahl</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2), nor kept aside as %3 (%4). The best-players tables start empty.</source>
+        <translation>Die Bestenlisten-Datei %1 konnte weder gelesen (%2) noch als %3 beiseitegelegt werden (%4). Die Bestenlisten beginnen leer.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2). It was kept as %3, and the best-players tables start empty.</source>
+        <translation>Die Bestenlisten-Datei %1 konnte nicht gelesen werden (%2). Sie wurde als %3 aufbewahrt, und die Bestenlisten beginnen leer.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to read %1: %2. The game starts with the default settings.</source>
+        <translation>%1 kann nicht gelesen werden: %2. Das Spiel beginnt mit den Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <extracomment>Error box at exit: %1 is the settings file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Cannot load the tile picture &quot;%1&quot; from %2: %3.</source>
+        <extracomment>Shown when the game cannot start: %1 is a file name, %2 its folder, %3 the reason.</extracomment>
+        <translation>Das Steinbild „%1“ kann nicht aus %2 geladen werden: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Drupo</source>
+        <extracomment>The window&apos;s title: the game&apos;s name, usually kept as it is.</extracomment>
+        <translation>Drupo</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <extracomment>Tool tip of the toolbar button that deals a new game.</extracomment>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Tool tip of the toolbar button that takes the last move back.</extracomment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <extracomment>Tool tip of the toolbar button that shows the best players.</extracomment>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Tool tip of the toolbar button that shows the rules.</extracomment>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Tool tip of the toolbar button that ends the game.</extracomment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Tiles left</source>
+        <extracomment>Caption above the count of tiles still on the board; at most about 12 letters.</extracomment>
+        <translation>Übrige Steine</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Caption above the score display; at most about 12 letters.</extracomment>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>Title of the box that chooses the number of colours.</extracomment>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>4 colors</source>
+        <extracomment>An item of the Level box; at most about 10 letters.</extracomment>
+        <translation>4 Farben</translation>
+    </message>
+    <message>
+        <source>5 colors</source>
+        <translation>5 Farben</translation>
+    </message>
+    <message>
+        <source>6 colors</source>
+        <translation>6 Farben</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <extracomment>Check box that silences the sounds of moves; at most about 10 letters.</extracomment>
+        <translation>Ton aus</translation>
+    </message>
+</context>
+<context>
+    <name>TFormRules</name>
+    <message>
+        <source>RULES</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>REGELN</translation>
+    </message>
+    <message>
+        <source>The objective of the game is to remove all 
+tiles from the board.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Ziel des Spiels ist es, alle Steine vom 
+Spielfeld zu entfernen.</translation>
+    </message>
+    <message>
+        <source>Tiles are removed whenever you click a 
+tile which has adjacent tiles of the same 
+color.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Ein Klick auf einen Stein, der an Steine 
+derselben Farbe grenzt, entfernt die 
+ganze Gruppe.</translation>
+    </message>
+    <message>
+        <source>BACKING UP</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>ZÜGE ZURÜCKNEHMEN</translation>
+    </message>
+    <message>
+        <source>You may back up to the 20 last moves, by 
+clicking the Back button or by 
+right-clicking anywhere on the board.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Die letzten 20 Züge lassen sich mit der 
+Schaltfläche Zurück oder mit einem 
+Rechtsklick auf das Spielfeld 
+zurücknehmen.</translation>
+    </message>
+    <message>
+        <source>SCORING</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>PUNKTE</translation>
+    </message>
+    <message>
+        <source>The faster you play, the higher your score. 
+The more tiles you remove with a single 
+click, the higher your score.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Je schneller Sie spielen, desto mehr 
+Punkte gibt es. Je mehr Steine Sie mit 
+einem Klick entfernen, desto mehr 
+Punkte gibt es.</translation>
+    </message>
+    <message>
+        <source>DIFFICULTY LEVELS</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>SCHWIERIGKEITSSTUFEN</translation>
+    </message>
+    <message>
+        <source>The game can be set to more difficult 
+levels, in which the tiles come in 5 or 
+6 different colors. Choose the level in 
+the Level box on the right of the board.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Auf den schwierigeren Stufen haben die 
+Steine 5 oder 6 verschiedene Farben. 
+Die Stufe wählen Sie im Feld Stufe 
+rechts neben dem Spielfeld.</translation>
+    </message>
+    <message>
+        <source>GALLERY</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>BESTENLISTEN</translation>
+    </message>
+    <message>
+        <source>Drupo has 3 different galleries, one for 
+each difficulty level. When you click the 
+Gallery button, the program shows the 
+gallery which corresponds to the 
+configured level of difficulty.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Drupo führt 3 Bestenlisten, eine für jede 
+Schwierigkeitsstufe. Die Schaltfläche 
+Bestenliste zeigt die Liste der 
+eingestellten Stufe.</translation>
+    </message>
+    <message>
+        <source>Drupo rules</source>
+        <extracomment>Title of the rules window.</extracomment>
+        <translation>Drupo-Regeln</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>F1 shows the keys of the game.</source>
+        <translation>F1 zeigt die Tasten des Spiels.</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Scroll the rules</source>
+        <translation>Regeln blättern</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Scroll the keys</source>
+        <translation>Tasten blättern</translation>
+    </message>
+    <message>
+        <source>F1 shows the rules again.</source>
+        <translation>F1 zeigt wieder die Regeln.</translation>
+    </message>
+</context>
+<context>
+    <name>TGallery</name>
+    <message>
+        <source>Category: %1 colors</source>
+        <extracomment>The line under the gallery&apos;s title; %1 is the number of colours, 4 to 6.</extracomment>
+        <translation>Kategorie: %1 Farben</translation>
+    </message>
+    <message>
+        <source>Drupo Gallery</source>
+        <translation>Drupo-Bestenliste</translation>
+    </message>
+    <message>
+        <source>Best Players</source>
+        <extracomment>The gallery&apos;s title, in large letters above the table.</extracomment>
+        <translation>Beste Spieler</translation>
+    </message>
+    <message>
+        <source>Player&apos;s name:</source>
+        <extracomment>Label of the box where a player who entered the table types a name; at most about 16 letters.</extracomment>
+        <translation>Name des Spielers:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>The button that empties the table shown; at most about 8 letters.</extracomment>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Column heading: the player&apos;s name.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Column heading: the final score; at most about 6 letters.</extracomment>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>Column heading: the tiles left on the board at the end; at most about 5 letters.</extracomment>
+        <translation>Übrig</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>Column heading: the day the game was played; at most about 5 letters.</extracomment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <extracomment>Column heading: the place in the table, 1 to 15; at most about 5 letters.</extracomment>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <extracomment>Title of the box that asks before the table is emptied.</extracomment>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>Reset gallery?</source>
+        <extracomment>Asked before every entry of the table shown is removed.</extracomment>
+        <translation>Bestenliste leeren?</translation>
+    </message>
+</context>
+<context>
+    <name>TMensagem</name>
+    <message>
+        <source>Drupo message</source>
+        <extracomment>Title of the window that says the game is over.</extracomment>
+        <translation>Drupo-Nachricht</translation>
+    </message>
+    <message>
+        <source>No more moves! Game over!</source>
+        <extracomment>In large letters, on at most two lines of about 16 characters each; no-break spaces keep a phrase on one line.</extracomment>
+        <translation>Keine Züge mehr! Spiel vorbei!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

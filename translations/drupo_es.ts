@@ -1,0 +1,559 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>Board</source>
+        <extracomment>What a screen reader calls the board.</extracomment>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Board of %1 columns by %2 rows</source>
+        <extracomment>What a screen reader says the board is.</extracomment>
+        <translation>Tablero de %1 columnas por %2 filas</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader says of a display: %1 is its caption, %2 the number shown.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAnnouncer</name>
+    <message>
+        <source>No group here.</source>
+        <translation>Aquí no hay grupo.</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation>%1 fichas quitadas.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Fin de la partida.</translation>
+    </message>
+    <message>
+        <source>Move taken back.</source>
+        <translation>Jugada deshecha.</translation>
+    </message>
+    <message>
+        <source>Nothing to take back.</source>
+        <translation>No hay nada que deshacer.</translation>
+    </message>
+    <message>
+        <source>New game, %1 colors.</source>
+        <translation>Nueva partida, %1 colores.</translation>
+    </message>
+    <message>
+        <source>Score %1, %2 tiles left.</source>
+        <translation>%1 puntos, quedan %2 fichas.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardKeyboard</name>
+    <message>
+        <source>blue</source>
+        <extracomment>A tile&apos;s colour, as a screen reader says it of the cell under the cursor.</extracomment>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cian</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>plata</translation>
+    </message>
+    <message>
+        <source>column %1, row %2, empty</source>
+        <extracomment>What a screen reader says of an empty cell under the cursor.</extracomment>
+        <translation>columna %1, fila %2, vacía</translation>
+    </message>
+    <message numerus="yes">
+        <source>column %1, row %2, %3, group of %n</source>
+        <extracomment>What a screen reader says of the cell under the cursor: %3 is the tile&apos;s colour and %n the number of tiles in its group.</extracomment>
+        <translation>
+            <numerusform>columna %1, fila %2, %3, grupo de %n ficha</numerusform>
+            <numerusform>columna %1, fila %2, %3, grupo de %n fichas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A tile puzzle: clear the board by removing groups of one colour.</source>
+        <translation>Un rompecabezas de fichas: vacía el tablero quitando grupos del mismo color.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>DrupoApplication</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Se ha producido un error desconocido.</translation>
+    </message>
+    <message>
+        <source>Drupo</source>
+        <extracomment>Title of the error box: the game&apos;s name, usually kept as it is.</extracomment>
+        <translation>Drupo</translation>
+    </message>
+</context>
+<context>
+    <name>Gallery</name>
+    <message>
+        <source>New entry</source>
+        <translation>Nuevo récord</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>Your game enters the table at rank %1.</source>
+        <translation>Tu partida entra en la tabla en el puesto %1.</translation>
+    </message>
+    <message>
+        <source>Tiles left</source>
+        <translation>Fichas restantes</translation>
+    </message>
+    <message>
+        <source>Player&apos;s name</source>
+        <translation>Nombre del jugador</translation>
+    </message>
+    <message>
+        <source>Empties this level&apos;s table, after asking. Key: Esc.</source>
+        <translation>Vacía la tabla de este nivel, tras preguntar. Tecla: Esc.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCommands</name>
+    <message>
+        <source>Keys: %1.</source>
+        <translation>Teclas: %1.</translation>
+    </message>
+    <message>
+        <source>The right mouse button on the board also takes a move back.</source>
+        <translation>El botón derecho del ratón sobre el tablero también deshace una jugada.</translation>
+    </message>
+    <message>
+        <source>In the rules, F1 shows every key of the game.</source>
+        <translation>En las reglas, F1 muestra todas las teclas del juego.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>KEYS</source>
+        <translation>TECLAS</translation>
+    </message>
+    <message>
+        <source>Arrows: move the cursor one cell.</source>
+        <translation>Flechas: mueven el cursor una casilla.</translation>
+    </message>
+    <message>
+        <source>Home, End: the cursor to the start or end of its row.</source>
+        <translation>Inicio, Fin: el cursor al principio o al final de su fila.</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down: the cursor to the top or bottom of its column.</source>
+        <translation>Re Pág, Av Pág: el cursor arriba o abajo del todo en su columna.</translation>
+    </message>
+    <message>
+        <source>Space, Enter: play the tile under the cursor.</source>
+        <translation>Espacio, Intro: juega la ficha bajo el cursor.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Backspace: Back (so does the right mouse button).</source>
+        <translation>Ctrl+Z, Retroceso: Deshacer (igual que el botón derecho del ratón).</translation>
+    </message>
+    <message>
+        <source>Ctrl+N, F2: New game.</source>
+        <translation>Ctrl+N, F2: Nueva partida.</translation>
+    </message>
+    <message>
+        <source>Ctrl+4, Ctrl+5, Ctrl+6: play with 4, 5 or 6 colors (deals a new game).</source>
+        <translation>Ctrl+4, Ctrl+5, Ctrl+6: jugar con 4, 5 o 6 colores (reparte una nueva partida).</translation>
+    </message>
+    <message>
+        <source>Ctrl+M: Mute on or off.</source>
+        <translation>Ctrl+M: activa o desactiva el sonido.</translation>
+    </message>
+    <message>
+        <source>F1: the rules; F1 again: these keys.</source>
+        <translation>F1: las reglas; F1 otra vez: estas teclas.</translation>
+    </message>
+    <message>
+        <source>Ctrl+G: the gallery of best players.</source>
+        <translation>Ctrl+G: los récords.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q: Exit.</source>
+        <translation>Ctrl+Q: Salir.</translation>
+    </message>
+    <message>
+        <source>In the gallery, Esc asks to reset the table.</source>
+        <translation>En los récords, Esc pregunta si borrar la tabla.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Game status and settings</source>
+        <translation>Estado de la partida y ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>too large to be a settings file</source>
+        <translation>demasiado grande para ser un archivo de configuración</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsFile</name>
+    <message>
+        <source>it is too large to be a records file</source>
+        <translation>es demasiado grande para ser un archivo de récords</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read: it is not a regular file. It was left as it is, and the best-players tables start empty.</source>
+        <translation>No se pudo leer el archivo de récords %1: no es un archivo normal. Se ha dejado como estaba, y las tablas de récords empiezan vacías.</translation>
+    </message>
+    <message>
+        <source>it holds a malformed number</source>
+        <translation>contiene un número mal formado</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2), nor kept aside as %3 (%4). The best-players tables start empty.</source>
+        <translation>No se pudo leer el archivo de récords %1 (%2) ni apartarlo como %3 (%4). Las tablas de récords empiezan vacías.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2). It was kept as %3, and the best-players tables start empty.</source>
+        <translation>No se pudo leer el archivo de récords %1 (%2). Se ha guardado como %3, y las tablas de récords empiezan vacías.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>No se puede escribir en %1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to read %1: %2. The game starts with the default settings.</source>
+        <translation>No se puede leer %1: %2. El juego empieza con la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <extracomment>Error box at exit: %1 is the settings file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>No se puede escribir en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Cannot load the tile picture &quot;%1&quot; from %2: %3.</source>
+        <extracomment>Shown when the game cannot start: %1 is a file name, %2 its folder, %3 the reason.</extracomment>
+        <translation>No se puede cargar la imagen de ficha «%1» de %2: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Drupo</source>
+        <extracomment>The window&apos;s title: the game&apos;s name, usually kept as it is.</extracomment>
+        <translation>Drupo</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <extracomment>Tool tip of the toolbar button that deals a new game.</extracomment>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Tool tip of the toolbar button that takes the last move back.</extracomment>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <extracomment>Tool tip of the toolbar button that shows the best players.</extracomment>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Tool tip of the toolbar button that shows the rules.</extracomment>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Tool tip of the toolbar button that ends the game.</extracomment>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Tiles left</source>
+        <extracomment>Caption above the count of tiles still on the board; at most about 12 letters.</extracomment>
+        <translation>Quedan</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Caption above the score display; at most about 12 letters.</extracomment>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>Title of the box that chooses the number of colours.</extracomment>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>4 colors</source>
+        <extracomment>An item of the Level box; at most about 10 letters.</extracomment>
+        <translation>4 colores</translation>
+    </message>
+    <message>
+        <source>5 colors</source>
+        <translation>5 colores</translation>
+    </message>
+    <message>
+        <source>6 colors</source>
+        <translation>6 colores</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <extracomment>Check box that silences the sounds of moves; at most about 10 letters.</extracomment>
+        <translation>Sin sonido</translation>
+    </message>
+</context>
+<context>
+    <name>TFormRules</name>
+    <message>
+        <source>RULES</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>REGLAS</translation>
+    </message>
+    <message>
+        <source>The objective of the game is to remove all 
+tiles from the board.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>El objetivo del juego es quitar todas las 
+fichas del tablero.</translation>
+    </message>
+    <message>
+        <source>Tiles are removed whenever you click a 
+tile which has adjacent tiles of the same 
+color.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Las fichas se quitan cada vez que haces 
+clic en una ficha que tiene fichas vecinas 
+del mismo color.</translation>
+    </message>
+    <message>
+        <source>BACKING UP</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>DESHACER JUGADAS</translation>
+    </message>
+    <message>
+        <source>You may back up to the 20 last moves, by 
+clicking the Back button or by 
+right-clicking anywhere on the board.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Puedes deshacer hasta las 20 últimas 
+jugadas con el botón Deshacer o haciendo 
+clic derecho en cualquier parte del 
+tablero.</translation>
+    </message>
+    <message>
+        <source>SCORING</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>PUNTUACIÓN</translation>
+    </message>
+    <message>
+        <source>The faster you play, the higher your score. 
+The more tiles you remove with a single 
+click, the higher your score.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Cuanto más rápido juegues, más puntos 
+consigues. Cuantas más fichas quites con 
+un solo clic, más puntos consigues.</translation>
+    </message>
+    <message>
+        <source>DIFFICULTY LEVELS</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>NIVELES DE DIFICULTAD</translation>
+    </message>
+    <message>
+        <source>The game can be set to more difficult 
+levels, in which the tiles come in 5 or 
+6 different colors. Choose the level in 
+the Level box on the right of the board.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>El juego tiene niveles más difíciles, en 
+los que las fichas son de 5 o 6 colores 
+distintos. Elige el nivel en el recuadro 
+Nivel, a la derecha del tablero.</translation>
+    </message>
+    <message>
+        <source>GALLERY</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>RÉCORDS</translation>
+    </message>
+    <message>
+        <source>Drupo has 3 different galleries, one for 
+each difficulty level. When you click the 
+Gallery button, the program shows the 
+gallery which corresponds to the 
+configured level of difficulty.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Drupo tiene 3 tablas de récords, una para 
+cada nivel de dificultad. Al pulsar el 
+botón Récords, el programa muestra la 
+tabla del nivel de dificultad elegido.</translation>
+    </message>
+    <message>
+        <source>Drupo rules</source>
+        <extracomment>Title of the rules window.</extracomment>
+        <translation>Reglas de Drupo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>F1 shows the keys of the game.</source>
+        <translation>F1 muestra las teclas del juego.</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Scroll the rules</source>
+        <translation>Desplazar las reglas</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Scroll the keys</source>
+        <translation>Desplazar las teclas</translation>
+    </message>
+    <message>
+        <source>F1 shows the rules again.</source>
+        <translation>F1 vuelve a mostrar las reglas.</translation>
+    </message>
+</context>
+<context>
+    <name>TGallery</name>
+    <message>
+        <source>Category: %1 colors</source>
+        <extracomment>The line under the gallery&apos;s title; %1 is the number of colours, 4 to 6.</extracomment>
+        <translation>Categoría: %1 colores</translation>
+    </message>
+    <message>
+        <source>Drupo Gallery</source>
+        <translation>Récords de Drupo</translation>
+    </message>
+    <message>
+        <source>Best Players</source>
+        <extracomment>The gallery&apos;s title, in large letters above the table.</extracomment>
+        <translation>Mejores jugadores</translation>
+    </message>
+    <message>
+        <source>Player&apos;s name:</source>
+        <extracomment>Label of the box where a player who entered the table types a name; at most about 16 letters.</extracomment>
+        <translation>Nombre del jugador:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>The button that empties the table shown; at most about 8 letters.</extracomment>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Column heading: the player&apos;s name.</extracomment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Column heading: the final score; at most about 6 letters.</extracomment>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>Column heading: the tiles left on the board at the end; at most about 5 letters.</extracomment>
+        <translation>Quedan</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>Column heading: the day the game was played; at most about 5 letters.</extracomment>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <extracomment>Column heading: the place in the table, 1 to 15; at most about 5 letters.</extracomment>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <extracomment>Title of the box that asks before the table is emptied.</extracomment>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Reset gallery?</source>
+        <extracomment>Asked before every entry of the table shown is removed.</extracomment>
+        <translation>¿Borrar los récords?</translation>
+    </message>
+</context>
+<context>
+    <name>TMensagem</name>
+    <message>
+        <source>Drupo message</source>
+        <extracomment>Title of the window that says the game is over.</extracomment>
+        <translation>Mensaje de Drupo</translation>
+    </message>
+    <message>
+        <source>No more moves! Game over!</source>
+        <extracomment>In large letters, on at most two lines of about 16 characters each; no-break spaces keep a phrase on one line.</extracomment>
+        <translation>¡Sin jugadas! ¡Fin&#xa0;de&#xa0;la&#xa0;partida!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+</TS>

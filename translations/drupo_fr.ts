@@ -1,0 +1,558 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>Board</source>
+        <extracomment>What a screen reader calls the board.</extracomment>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Board of %1 columns by %2 rows</source>
+        <extracomment>What a screen reader says the board is.</extracomment>
+        <translation>Plateau de %1 colonnes sur %2 lignes</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader says of a display: %1 is its caption, %2 the number shown.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAnnouncer</name>
+    <message>
+        <source>No group here.</source>
+        <translation>Pas de groupe ici.</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation>%1 tuiles retirées.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Partie terminée.</translation>
+    </message>
+    <message>
+        <source>Move taken back.</source>
+        <translation>Coup annulé.</translation>
+    </message>
+    <message>
+        <source>Nothing to take back.</source>
+        <translation>Rien à annuler.</translation>
+    </message>
+    <message>
+        <source>New game, %1 colors.</source>
+        <translation>Nouvelle partie, %1 couleurs.</translation>
+    </message>
+    <message>
+        <source>Score %1, %2 tiles left.</source>
+        <translation>Score %1, il reste %2 tuiles.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardKeyboard</name>
+    <message>
+        <source>blue</source>
+        <extracomment>A tile&apos;s colour, as a screen reader says it of the cell under the cursor.</extracomment>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>argent</translation>
+    </message>
+    <message>
+        <source>column %1, row %2, empty</source>
+        <extracomment>What a screen reader says of an empty cell under the cursor.</extracomment>
+        <translation>colonne %1, ligne %2, vide</translation>
+    </message>
+    <message numerus="yes">
+        <source>column %1, row %2, %3, group of %n</source>
+        <extracomment>What a screen reader says of the cell under the cursor: %3 is the tile&apos;s colour and %n the number of tiles in its group.</extracomment>
+        <translation>
+            <numerusform>colonne %1, ligne %2, %3, groupe de %n tuile</numerusform>
+            <numerusform>colonne %1, ligne %2, %3, groupe de %n tuiles</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A tile puzzle: clear the board by removing groups of one colour.</source>
+        <translation>Un casse-tête de tuiles&#xa0;: videz le plateau en retirant des groupes d’une même couleur.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>DrupoApplication</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Une erreur inconnue s’est produite.</translation>
+    </message>
+    <message>
+        <source>Drupo</source>
+        <extracomment>Title of the error box: the game&apos;s name, usually kept as it is.</extracomment>
+        <translation>Drupo</translation>
+    </message>
+</context>
+<context>
+    <name>Gallery</name>
+    <message>
+        <source>New entry</source>
+        <translation>Nouvelle entrée</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Your game enters the table at rank %1.</source>
+        <translation>Votre partie entre au palmarès au rang %1.</translation>
+    </message>
+    <message>
+        <source>Tiles left</source>
+        <translation>Tuiles restantes</translation>
+    </message>
+    <message>
+        <source>Player&apos;s name</source>
+        <translation>Nom du joueur</translation>
+    </message>
+    <message>
+        <source>Empties this level&apos;s table, after asking. Key: Esc.</source>
+        <translation>Vide le palmarès de ce niveau, après confirmation. Touche&#xa0;: Échap.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCommands</name>
+    <message>
+        <source>Keys: %1.</source>
+        <translation>Touches&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The right mouse button on the board also takes a move back.</source>
+        <translation>Le bouton droit de la souris sur le plateau annule aussi un coup.</translation>
+    </message>
+    <message>
+        <source>In the rules, F1 shows every key of the game.</source>
+        <translation>Dans les règles, F1 affiche toutes les touches du jeu.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>KEYS</source>
+        <translation>TOUCHES</translation>
+    </message>
+    <message>
+        <source>Arrows: move the cursor one cell.</source>
+        <translation>Flèches&#xa0;: déplacent le curseur d’une case.</translation>
+    </message>
+    <message>
+        <source>Home, End: the cursor to the start or end of its row.</source>
+        <translation>Début, Fin&#xa0;: le curseur au début ou à la fin de sa ligne.</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down: the cursor to the top or bottom of its column.</source>
+        <translation>Page préc., Page suiv.&#xa0;: le curseur en haut ou en bas de sa colonne.</translation>
+    </message>
+    <message>
+        <source>Space, Enter: play the tile under the cursor.</source>
+        <translation>Espace, Entrée&#xa0;: joue la tuile sous le curseur.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Backspace: Back (so does the right mouse button).</source>
+        <translation>Ctrl+Z, Retour arrière&#xa0;: Annuler (comme le bouton droit de la souris).</translation>
+    </message>
+    <message>
+        <source>Ctrl+N, F2: New game.</source>
+        <translation>Ctrl+N, F2&#xa0;: Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Ctrl+4, Ctrl+5, Ctrl+6: play with 4, 5 or 6 colors (deals a new game).</source>
+        <translation>Ctrl+4, Ctrl+5, Ctrl+6&#xa0;: jouer avec 4, 5 ou 6 couleurs (nouvelle donne).</translation>
+    </message>
+    <message>
+        <source>Ctrl+M: Mute on or off.</source>
+        <translation>Ctrl+M&#xa0;: coupe ou rétablit le son.</translation>
+    </message>
+    <message>
+        <source>F1: the rules; F1 again: these keys.</source>
+        <translation>F1&#xa0;: les règles&#xa0;; F1 à nouveau&#xa0;: ces touches.</translation>
+    </message>
+    <message>
+        <source>Ctrl+G: the gallery of best players.</source>
+        <translation>Ctrl+G&#xa0;: le palmarès.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q: Exit.</source>
+        <translation>Ctrl+Q&#xa0;: Quitter.</translation>
+    </message>
+    <message>
+        <source>In the gallery, Esc asks to reset the table.</source>
+        <translation>Dans le palmarès, Échap propose de l’effacer.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d’outils</translation>
+    </message>
+    <message>
+        <source>Game status and settings</source>
+        <translation>État de la partie et réglages</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>too large to be a settings file</source>
+        <translation>trop grand pour être un fichier de réglages</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsFile</name>
+    <message>
+        <source>it is too large to be a records file</source>
+        <translation>il est trop grand pour être un fichier de palmarès</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read: it is not a regular file. It was left as it is, and the best-players tables start empty.</source>
+        <translation>Impossible de lire le fichier du palmarès %1&#xa0;: ce n’est pas un fichier ordinaire. Il a été laissé tel quel, et les palmarès repartent de zéro.</translation>
+    </message>
+    <message>
+        <source>it holds a malformed number</source>
+        <translation>il contient un nombre mal formé</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2), nor kept aside as %3 (%4). The best-players tables start empty.</source>
+        <translation>Impossible de lire le fichier du palmarès %1 (%2), ni de le mettre de côté sous le nom %3 (%4). Les palmarès repartent de zéro.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2). It was kept as %3, and the best-players tables start empty.</source>
+        <translation>Impossible de lire le fichier du palmarès %1 (%2). Il a été conservé sous le nom %3, et les palmarès repartent de zéro.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>Impossible d’écrire dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to read %1: %2. The game starts with the default settings.</source>
+        <translation>Impossible de lire %1&#xa0;: %2. Le jeu démarre avec les réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <extracomment>Error box at exit: %1 is the settings file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Impossible d’écrire dans %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Cannot load the tile picture &quot;%1&quot; from %2: %3.</source>
+        <extracomment>Shown when the game cannot start: %1 is a file name, %2 its folder, %3 the reason.</extracomment>
+        <translation>Impossible de charger l’image de tuile «&#xa0;%1&#xa0;» depuis %2&#xa0;: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Drupo</source>
+        <extracomment>The window&apos;s title: the game&apos;s name, usually kept as it is.</extracomment>
+        <translation>Drupo</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <extracomment>Tool tip of the toolbar button that deals a new game.</extracomment>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Tool tip of the toolbar button that takes the last move back.</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <extracomment>Tool tip of the toolbar button that shows the best players.</extracomment>
+        <translation>Palmarès</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Tool tip of the toolbar button that shows the rules.</extracomment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Tool tip of the toolbar button that ends the game.</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Tiles left</source>
+        <extracomment>Caption above the count of tiles still on the board; at most about 12 letters.</extracomment>
+        <translation>Il reste</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Caption above the score display; at most about 12 letters.</extracomment>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>Title of the box that chooses the number of colours.</extracomment>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>4 colors</source>
+        <extracomment>An item of the Level box; at most about 10 letters.</extracomment>
+        <translation>4 couleurs</translation>
+    </message>
+    <message>
+        <source>5 colors</source>
+        <translation>5 couleurs</translation>
+    </message>
+    <message>
+        <source>6 colors</source>
+        <translation>6 couleurs</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <extracomment>Check box that silences the sounds of moves; at most about 10 letters.</extracomment>
+        <translation>Muet</translation>
+    </message>
+</context>
+<context>
+    <name>TFormRules</name>
+    <message>
+        <source>RULES</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>RÈGLES</translation>
+    </message>
+    <message>
+        <source>The objective of the game is to remove all 
+tiles from the board.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Le but du jeu est de retirer toutes les 
+tuiles du plateau.</translation>
+    </message>
+    <message>
+        <source>Tiles are removed whenever you click a 
+tile which has adjacent tiles of the same 
+color.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Un clic sur une tuile qui touche d’autres 
+tuiles de la même couleur retire tout le 
+groupe.</translation>
+    </message>
+    <message>
+        <source>BACKING UP</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>ANNULER DES COUPS</translation>
+    </message>
+    <message>
+        <source>You may back up to the 20 last moves, by 
+clicking the Back button or by 
+right-clicking anywhere on the board.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Vous pouvez annuler jusqu’aux 20 derniers 
+coups avec le bouton Annuler ou d’un clic 
+droit n’importe où sur le plateau.</translation>
+    </message>
+    <message>
+        <source>SCORING</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>SCORE</translation>
+    </message>
+    <message>
+        <source>The faster you play, the higher your score. 
+The more tiles you remove with a single 
+click, the higher your score.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Plus vous jouez vite, plus votre score 
+est élevé. Plus vous retirez de tuiles 
+d’un seul clic, plus il est élevé.</translation>
+    </message>
+    <message>
+        <source>DIFFICULTY LEVELS</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>NIVEAUX DE DIFFICULTÉ</translation>
+    </message>
+    <message>
+        <source>The game can be set to more difficult 
+levels, in which the tiles come in 5 or 
+6 different colors. Choose the level in 
+the Level box on the right of the board.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Le jeu propose des niveaux plus difficiles, 
+où les tuiles ont 5 ou 6 couleurs 
+différentes. Choisissez le niveau dans le 
+cadre Niveau, à droite du plateau.</translation>
+    </message>
+    <message>
+        <source>GALLERY</source>
+        <extracomment>A heading of the rules, in capitals.</extracomment>
+        <translation>PALMARÈS</translation>
+    </message>
+    <message>
+        <source>Drupo has 3 different galleries, one for 
+each difficulty level. When you click the 
+Gallery button, the program shows the 
+gallery which corresponds to the 
+configured level of difficulty.</source>
+        <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
+        <translation>Drupo tient 3 palmarès, un pour chaque 
+niveau de difficulté. Le bouton Palmarès 
+affiche celui du niveau de difficulté 
+choisi.</translation>
+    </message>
+    <message>
+        <source>Drupo rules</source>
+        <extracomment>Title of the rules window.</extracomment>
+        <translation>Règles de Drupo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>F1 shows the keys of the game.</source>
+        <translation>F1 affiche les touches du jeu.</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Scroll the rules</source>
+        <translation>Faire défiler les règles</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Scroll the keys</source>
+        <translation>Faire défiler les touches</translation>
+    </message>
+    <message>
+        <source>F1 shows the rules again.</source>
+        <translation>F1 affiche à nouveau les règles.</translation>
+    </message>
+</context>
+<context>
+    <name>TGallery</name>
+    <message>
+        <source>Category: %1 colors</source>
+        <extracomment>The line under the gallery&apos;s title; %1 is the number of colours, 4 to 6.</extracomment>
+        <translation>Catégorie&#xa0;: %1 couleurs</translation>
+    </message>
+    <message>
+        <source>Drupo Gallery</source>
+        <translation>Palmarès de Drupo</translation>
+    </message>
+    <message>
+        <source>Best Players</source>
+        <extracomment>The gallery&apos;s title, in large letters above the table.</extracomment>
+        <translation>Meilleurs joueurs</translation>
+    </message>
+    <message>
+        <source>Player&apos;s name:</source>
+        <extracomment>Label of the box where a player who entered the table types a name; at most about 16 letters.</extracomment>
+        <translation>Nom du joueur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>The button that empties the table shown; at most about 8 letters.</extracomment>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Column heading: the player&apos;s name.</extracomment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Column heading: the final score; at most about 6 letters.</extracomment>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>Column heading: the tiles left on the board at the end; at most about 5 letters.</extracomment>
+        <translation>Reste</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>Column heading: the day the game was played; at most about 5 letters.</extracomment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <extracomment>Column heading: the place in the table, 1 to 15; at most about 5 letters.</extracomment>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <extracomment>Title of the box that asks before the table is emptied.</extracomment>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Reset gallery?</source>
+        <extracomment>Asked before every entry of the table shown is removed.</extracomment>
+        <translation>Effacer le palmarès&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>TMensagem</name>
+    <message>
+        <source>Drupo message</source>
+        <extracomment>Title of the window that says the game is over.</extracomment>
+        <translation>Message de Drupo</translation>
+    </message>
+    <message>
+        <source>No more moves! Game over!</source>
+        <extracomment>In large letters, on at most two lines of about 16 characters each; no-break spaces keep a phrase on one line.</extracomment>
+        <translation>Plus de coups&#xa0;! Partie finie&#xa0;!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>
