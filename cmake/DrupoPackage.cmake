@@ -23,8 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt finds its window-system plugins at run time, so no library names them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
-# Without it, a Wayland desktop runs the game through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Without the first, a Wayland desktop runs the game through XWayland; without
+# the second, Qt's standard buttons (OK, Cancel) stay English in a translated game.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 # Folders get the same modes whatever the packager's umask; CPack takes the
 # files' times from SOURCE_DATE_EPOCH when it is set.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

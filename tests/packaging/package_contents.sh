@@ -45,6 +45,11 @@ done
 for asset in "$BUILD"/*.bmp "$BUILD"/*.wav; do
   grep -qx "/usr/share/drupo/${asset##*/}" "$WORK/contents" || fail "${asset##*/} is not in the package"
 done
+# Every catalogue of the game's languages.
+for catalogue in "$BUILD"/translations/drupo_*.qm; do
+  grep -qx "/usr/share/drupo/translations/${catalogue##*/}" "$WORK/contents" ||
+    fail "${catalogue##*/} is not in the package"
+done
 grep -E 'test_|bench|CMake|\.a$' "$WORK/contents" && fail "build leftovers in the package"
 
 # The sound module's libraries count too: Qt Multimedia is only linked there.
@@ -52,8 +57,10 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for dep in libqt6widgets6 libqt6multimedia6 libc6 qt6-qpa-plugins; do
   grep -q "\b$dep\b" <<< "$depends" || fail "Depends lacks $dep: $depends"
 done
-grep -q '\bqt6-wayland\b' <<< "$(dpkg-deb --field "$deb" Recommends)" ||
-  fail "the package does not recommend qt6-wayland"
+recommends=$(dpkg-deb --field "$deb" Recommends)
+for recommended in qt6-wayland qt6-translations-l10n; do
+  grep -q "\b$recommended\b" <<< "$recommends" || fail "the package does not recommend $recommended"
+done
 [ "$(dpkg-deb --field "$deb" Version)" = "$VERSION" ] || fail "the package's version is not $VERSION"
 
 mkdir "$WORK/root"

@@ -44,10 +44,13 @@ TWO="$WORK/two/drupo-$VERSION"
 [ -f "$ONE/LICENSE" ] && [ -f "$ONE/Makefile" ] || fail "the release lacks LICENSE or the Makefile"
 [ ! -e "$ONE/build" ] || fail "the release holds a build folder"
 
-# A build without the tests: asking for GoogleTest or Benchmark fails it.
+# A build without the tests and with Qt's two development packages alone:
+# asking for GoogleTest or Benchmark fails it, and Qt's translation tools are
+# hidden from it (the game is then English alone).
 cd "$ONE"
 run_logged "${offline[@]}" cmake -S . -B qt-only -DBUILD_TESTING=OFF \
-  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6LinguistTools=ON
 grep -q '^Qt6Test_DIR:PATH=/' qt-only/CMakeCache.txt && fail "the build without tests looked for Qt Test"
 run_logged "${offline[@]}" cmake --build qt-only -j2
 built=$(find qt-only -type f -executable \( -name 'test_*' -o -name 'bench_*' \) | head -n1)
