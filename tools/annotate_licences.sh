@@ -16,7 +16,7 @@ annotate() { reuse annotate --copyright "$holder" --no-replace --skip-existing "
 
 # Everything not covered by .reuse/dep5 and not a licence text.
 mapfile -t files < <(git ls-files | grep -v -E \
-  '^(assets/|docs/.*\.png$|fuzz/corpus/|LICENSES/|LICENSE$|\.reuse/|packaging/(changelog\.in|copyright)$)')
+  '^(assets/|docs/.*\.png$|fuzz/corpus/|translations/.*\.ts$|LICENSES/|LICENSE$|\.reuse/|packaging/(changelog\.in|copyright)$)')
 annotate --license MIT --skip-unrecognised "${files[@]}"
 
 # Formats reuse does not know by name, with the comment style they take.
