@@ -453,6 +453,8 @@ QString GravaArqRec(BestPlayers& players, const QString& path) {
         return failure(save.errorString());
     players.RecordsFilePath = file;
     players.RecordsFileBytes = content;
+    // What stands there now is this game's own file, whatever stood before.
+    players.RecordsFileUnread = false;
     return {};
 }
 

@@ -42,7 +42,11 @@ BoardAnnouncer::BoardAnnouncer(TForm1& form, BoardKeyboard* keyboard)
 }
 
 bool BoardAnnouncer::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+    // A key bound to a command comes as a shortcut, whose override question
+    // reaches the focused board first; other keys come as presses.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::KeyPress ||
+        type == QEvent::ShortcutOverride)
         Remember();
     return false;
 }

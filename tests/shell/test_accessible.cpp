@@ -245,6 +245,9 @@ void TestAccessible::commandsTellWhatTheyDid_data() {
     QTest::newRow("Back") << "PgDown Space Ctrl+Z"
                           << "Move taken back. Score %1, 54 tiles left. column 1, row 12, blue, "
                              "group of 5";
+    QTest::newRow("Back by Backspace")
+        << "PgDown Space Backspace"
+        << "Move taken back. Score %1, 54 tiles left. column 1, row 12, blue, group of 5";
     QTest::newRow("Back with no move") << "PgDown Backspace"
                                        << "Nothing to take back. column 1, row 12, blue, group "
                                           "of 5";
