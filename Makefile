@@ -23,20 +23,21 @@ SOURCE_DATE_EPOCH ?= $(shell test -e .git && git log -1 --format=%ct || stat -c 
 
 # Configures a build folder once; later builds re-run CMake when its files change.
 configure = test -f $(2)/CMakeCache.txt || cmake -S $(1) -B $(2) $(3)
+configure_main = $(call configure,.,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 
 run: deps
-	@$(call configure,.,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+	@$(configure_main)
 	@cmake --build $(BUILD) -j$(JOBS) --target drupo
 	$(BUILD)/drupo
 
 test: deps
-	@$(call configure,.,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+	@$(configure_main)
 	@cmake --build $(BUILD) -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
 # The game, the tests and the benchmarks.
 build:
-	@$(call configure,.,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+	@$(configure_main)
 	@cmake --build $(BUILD) -j$(JOBS)
 
 deps:
@@ -49,7 +50,7 @@ bench: build
 # DESTDIR stages the whole tree under another root. Builds only what is
 # installed, and nothing when `make build` came first.
 install:
-	@$(call configure,.,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+	@$(configure_main)
 	@cmake --build $(BUILD) -j$(JOBS) --target drupo_installable
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 

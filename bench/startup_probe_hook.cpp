@@ -72,6 +72,6 @@ void WatchFirstFrame() {
 }
 
 // Runs when the program makes its application object.
-const bool kHooked = (qAddPreRoutine(WatchFirstFrame), true);
+Q_COREAPP_STARTUP_FUNCTION(WatchFirstFrame)
 
 } // namespace

@@ -119,8 +119,7 @@ void NameForAccessibility(TForm1& form) {
     for (const auto& [display, caption] : displays) {
         display->setProperty(kCaption, caption->text());
         // An interface made before the display had its caption would not show it.
-        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(display))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        ForgetAccessibleInterface(display);
     }
     // The strip only decorates; the toolbar and the side panel group controls.
     HideFromAssistiveTechnology(form.Panel2);

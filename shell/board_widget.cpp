@@ -4,7 +4,6 @@
 
 #include "board_widget.h"
 
-#include "stretched_picture.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

@@ -19,8 +19,6 @@ namespace {
 using CreateSoundCues = CueSink* (*)();
 }
 
-LazySoundCues::LazySoundCues(QObject* parent) : QObject(parent) {}
-
 LazySoundCues::LazySoundCues(const QString& modulePath, QObject* parent)
     : QObject(parent), modulePath_(modulePath) {}
 

@@ -16,10 +16,9 @@ class LazySoundCues final : public QObject, public CueSink {
     Q_OBJECT
 
 public:
-    // The module beside the program, or where an installation keeps it.
-    explicit LazySoundCues(QObject* parent = nullptr);
-    // The module at modulePath, a file name in full.
-    explicit LazySoundCues(const QString& modulePath, QObject* parent = nullptr);
+    // The module at modulePath, a file name in full; by default the module
+    // beside the program, or where an installation keeps it.
+    explicit LazySoundCues(const QString& modulePath = {}, QObject* parent = nullptr);
     ~LazySoundCues() override;
 
     // Loads the module once; without it every cue is the default beep, and a

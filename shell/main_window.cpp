@@ -253,12 +253,11 @@ void TForm1::SaveFiles() {
         ShowErrorBox(settingsError);
 }
 
-bool TForm1::SaveRecords() {
+void TForm1::SaveRecords() {
     const QString error =
         drupo::GravaArqRec(bestPlayers_, drupo::ProgramDataLocation().PrepareRecordsPath());
     if (!error.isEmpty())
         ShowErrorBox(error);
-    return error.isEmpty();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

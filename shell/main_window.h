@@ -46,8 +46,8 @@ public:
     // The same at any time: at the session's logout request.
     void SaveFiles();
     // Writes the records file, as soon as a table has changed too; a failure
-    // is shown in the error box and the game goes on. False on failure.
-    bool SaveRecords();
+    // is shown in the error box and the game goes on.
+    void SaveRecords();
 
     // Each window the main window shows is made when first needed, so that a
     // player who never opens it never pays for it; null until then.

@@ -33,9 +33,9 @@ std::uint32_t InternAtom(xcb_connection_t* connection, const char* name) {
 } // namespace
 
 OrderlyShutdown::OrderlyShutdown(QWidget& mainWindow, std::function<void()> save, QObject* parent)
-    : QObject(parent), mainWindow_(mainWindow), save_(std::move(save)),
-      signals_(new TerminationSignals(this)) {
-    connect(signals_, &TerminationSignals::received, this, &OrderlyShutdown::EndGame);
+    : QObject(parent), mainWindow_(mainWindow), save_(std::move(save)) {
+    connect(new TerminationSignals(this), &TerminationSignals::received, this,
+            &OrderlyShutdown::EndGame);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &OrderlyShutdown::CommitData);
     // The interface is there whenever Qt can run on X11; the connection only when it does.
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();

@@ -37,7 +37,6 @@ private:
 
     QWidget& mainWindow_;
     std::function<void()> save_;
-    TerminationSignals* signals_ = nullptr;
     // The X11 atoms of the close request, when the game runs on X11.
     std::uint32_t wmProtocols_ = 0;
     std::uint32_t wmDeleteWindow_ = 0;

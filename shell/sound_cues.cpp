@@ -34,7 +34,9 @@ void NameStreamsAfterTheGame() {
 } // namespace
 
 SoundCues::SoundCues(const QString& directory, QObject* parent)
-    : QObject(parent), directory_(directory) {}
+    : QObject(parent), directory_(directory) {
+    NameStreamsAfterTheGame();
+}
 
 SoundCues::~SoundCues() {
     StopSink();
@@ -89,10 +91,6 @@ void SoundCues::Play(drupo::Cue cue) {
         QApplication::beep();
         emit beeped();
         return;
-    }
-    if (!streamsNamed_) {
-        NameStreamsAfterTheGame();
-        streamsNamed_ = true;
     }
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())

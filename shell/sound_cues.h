@@ -48,7 +48,6 @@ private:
     std::array<std::optional<WavSound>, 4> sounds_;
     // Why each file was last refused, so that a problem is reported once.
     std::array<QString, 4> reported_;
-    bool streamsNamed_ = false;
     // Declared before the sink, which reads from it until it is destroyed.
     QBuffer buffer_;
     std::unique_ptr<QAudioSink> sink_;

@@ -9,7 +9,6 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace {
@@ -17,35 +16,31 @@ namespace {
 // Logical rows made at a time: a band of the stretched picture, not the whole.
 constexpr int kBandRows = 32;
 
-bool ReadsPixels(const QImage& picture) {
-    return picture.format() == QImage::Format_Indexed8 || picture.format() == QImage::Format_RGB32;
-}
-
-// One line of the stretched picture from one line of the picture, through the
-// picture's colours as its full-colour copy holds them.
+// One line of the stretched picture from one line of the 8-bit picture,
+// through its colours as its full-colour copy holds them.
 void StretchLine(const QImage& picture, const QRgb* colours, int y, const std::vector<int>& columns,
                  QRgb* out) {
     const uchar* line = picture.constScanLine(y);
     const int* column = columns.data();
     const size_t width = columns.size();
-    if (picture.format() == QImage::Format_Indexed8) {
-        size_t x = 0;
-        for (; x + 4 <= width; x += 4) {
-            out[x] = colours[line[column[x]]];
-            out[x + 1] = colours[line[column[x + 1]]];
-            out[x + 2] = colours[line[column[x + 2]]];
-            out[x + 3] = colours[line[column[x + 3]]];
-        }
-        for (; x < width; ++x)
-            out[x] = colours[line[column[x]]];
-    } else {
-        const auto* pixels = reinterpret_cast<const QRgb*>(line);
-        for (size_t x = 0; x < width; ++x)
-            out[x] = 0xff000000u | pixels[column[x]];
+    size_t x = 0;
+    for (; x + 4 <= width; x += 4) {
+        out[x] = colours[line[column[x]]];
+        out[x + 1] = colours[line[column[x + 1]]];
+        out[x + 2] = colours[line[column[x + 2]]];
+        out[x + 3] = colours[line[column[x + 3]]];
     }
+    for (; x < width; ++x)
+        out[x] = colours[line[column[x]]];
 }
 
 } // namespace
+
+StretchedPicture::StretchedPicture(const QImage& picture) : picture_(picture) {
+    const QList<QRgb> table = picture.colorTable();
+    for (qsizetype i = 0; i < table.size() && i < qsizetype(colours_.size()); ++i)
+        colours_[i] = 0xff000000u | table[i];
+}
 
 void StretchedPicture::Draw(QPainter& painter, QSize widgetSize, QRect dirty) {
     const QImage& picture = picture_;
@@ -57,8 +52,9 @@ void StretchedPicture::Draw(QPainter& painter, QSize widgetSize, QRect dirty) {
     const qreal ratio = painter.device()->devicePixelRatioF();
     const int scale = qRound(ratio);
     if (scale != ratio || painter.testRenderHint(QPainter::SmoothPixmapTransform) ||
-        !ReadsPixels(picture)) {
-        // Qt smooths an 8-bit picture differently from its full-colour copy.
+        picture.format() != QImage::Format_Indexed8) {
+        // Qt smooths an 8-bit picture differently from its full-colour copy;
+        // a picture in full colour already is its own copy, shared.
         if (fullColour_.isNull())
             fullColour_ = picture.convertToFormat(QImage::Format_RGB32);
         painter.drawImage(QRectF(dirty), fullColour_, source);
@@ -81,10 +77,6 @@ void StretchedPicture::Draw(QPainter& painter, QSize widgetSize, QRect dirty) {
     std::vector<int> columns(device.width());
     for (quint32 x = 0, srcx = basex; x < columns.size(); ++x, srcx += ix)
         columns[x] = std::min(int(srcx >> 16), picture.width() - 1);
-    std::array<QRgb, 256> colours{};
-    const QList<QRgb> table = picture.colorTable();
-    for (qsizetype i = 0; i < table.size() && i < qsizetype(colours.size()); ++i)
-        colours[i] = 0xff000000u | table[i];
     int previous = -1;
     for (int top = 0; top < dirty.height(); top += kBandRows) {
         const int rows = std::min(kBandRows, dirty.height() - top) * scale;
@@ -97,7 +89,7 @@ void StretchedPicture::Draw(QPainter& painter, QSize widgetSize, QRect dirty) {
                 std::copy_n(reinterpret_cast<const QRgb*>(band.constScanLine(y - 1)),
                             device.width(), out);
             else
-                StretchLine(picture, colours.data(), line, columns, out);
+                StretchLine(picture, colours_.data(), line, columns, out);
             previous = line;
         }
         band.setDevicePixelRatio(ratio);

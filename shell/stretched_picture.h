@@ -5,6 +5,8 @@
 // A picture drawn stretched over a widget, straight from the picture as stored.
 #pragma once
 
+#include <array>
+
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -13,7 +15,7 @@ class QPainter;
 
 class StretchedPicture {
 public:
-    explicit StretchedPicture(const QImage& picture = {}) : picture_(picture) {}
+    explicit StretchedPicture(const QImage& picture = {});
 
     bool isNull() const { return picture_.isNull(); }
 
@@ -28,5 +30,7 @@ public:
 
 private:
     QImage picture_;
+    // An 8-bit picture's colours, opaque, as its full-colour copy holds them.
+    std::array<QRgb, 256> colours_{};
     QImage fullColour_;
 };

@@ -55,6 +55,8 @@ TerminationSignals::~TerminationSignals() {
         return;
     for (std::size_t i = 0; i < std::size(kSignals); ++i)
         ::sigaction(kSignals[i], &previousActions[i], nullptr);
+    // The watcher goes before the socket it watches.
+    delete notifier_;
     ::close(signalSockets[0]);
     ::close(signalSockets[1]);
     signalSockets[0] = signalSockets[1] = -1;

@@ -19,7 +19,6 @@ cmake --install "$BUILD" --prefix "$WORK/prefix" > "$WORK/install.log" 2>&1 ||
 checked=0
 bad=()
 while IFS= read -r -d '' file; do
-  [ "$(head -c 4 "$file" | od -An -c | tr -d ' ')" = '177ELF' ] || continue
   readelf -h "$file" 2>/dev/null | grep -Eq 'Type:[[:space:]]+(EXEC|DYN)' || continue
   checked=$((checked + 1))
   # "Library runpath: [a:b]" or "Library rpath: [a:b]"

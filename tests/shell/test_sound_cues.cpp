@@ -272,7 +272,7 @@ void TestSoundCues::readerRejectsWhatItCannotPlay() {
     QVERIFY(!ReadWavFile(dir.filePath(QStringLiteral("missing.wav"))));
 }
 
-// One player for all cues, so the output is reopened whenever the format changes.
+// One SoundCues for all cues, each heard in its own pitch and nothing else.
 void TestSoundCues::eachCuePlaysItsFile() {
     if (!pulseProblem_.isEmpty())
         QSKIP(qPrintable(pulseProblem_));
