@@ -6,7 +6,7 @@
 // read and written as the game does it, on disk and in memory.
 #include "best_players.h"
 #include "profile_file.h"
-#include "records_file.h"
+#include "records_store.h"
 
 #include <QTemporaryDir>
 

@@ -49,18 +49,17 @@ public:
     const TRecEntry& Recs(int level, int rank) const;
     void EmptyAll();
 
+    // This game's own new entry: its rank in the table of GalleryLevel.
     int GalleryPos = kNoEntry;
+    int GalleryLevel = kFirstLevel;
     QString PlayerName; // any length
 
     // What this game last read from or wrote to its records file: the file's
     // path, links followed, and its bytes (none when it was missing). A save
-    // that finds other bytes there merges with them. No path before the first
-    // read or write.
+    // that finds anything else there merges with it or keeps it aside. No
+    // path before the first read or write.
     QString RecordsFilePath;
     QByteArray RecordsFileBytes;
-    // The file at RecordsFilePath could be neither read nor kept aside: it is
-    // kept aside before a save may replace it.
-    bool RecordsFileUnread = false;
 
 private:
     static std::size_t Index(int level, int rank);

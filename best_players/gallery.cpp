@@ -300,10 +300,15 @@ void TGallery::BitBtn2Click() {
         const int level = level_();
         for (int rank = 1; rank <= drupo::kRanks; ++rank)
             drupo::EmptyEntry(players_.Recs(level, rank));
+        // The game's own new entry went with the table: its name has no row left.
+        if (level == players_.GalleryLevel && HasNewEntry()) {
+            SetRowColour(players_.GalleryPos, kEntryColour);
+            players_.GalleryPos = drupo::kNoEntry;
+        }
+        // Saved at once; another game's entries may come in with the save.
+        emit tableReset();
     }
     AtualizaTela();
-    if (reset)
-        emit tableReset();
 }
 
 void TGallery::showEvent(QShowEvent* event) {

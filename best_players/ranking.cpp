@@ -10,6 +10,7 @@ namespace drupo {
 void AtualizaGaleria(BestPlayers& players, int level, std::int32_t score, std::int32_t tilesLeft,
                      double now) {
     players.GalleryPos = kNoEntry;
+    players.GalleryLevel = level;
     int i = kNoEntry;
     while (i > 1 && players.Recs(level, i - 1).Score < score) {
         players.GalleryPos = i - 1;

@@ -13,7 +13,8 @@ namespace drupo {
 
 // Lets the finished game rise from the bottom of `level`'s table past every
 // entry with a lower score, dropping the old rank 15, and sets GalleryPos to
-// the rank it reached (kNoEntry when it reached none). Only the score decides:
+// the rank it reached (kNoEntry when it reached none) and GalleryLevel to
+// `level`. Only the score decides:
 // among equal scores the older entry stays above. The new entry's name stays
 // empty; `now` is its date.
 void AtualizaGaleria(BestPlayers& players, int level, std::int32_t score, std::int32_t tilesLeft,

@@ -2,18 +2,10 @@
 //
 // SPDX-License-Identifier: MIT
 
-// Reading and writing the records file "DRUPO.REC".
+// The bytes of the records file "DRUPO.REC": 45 lines of CR LF, read and written.
 #include "records_file.h"
 
-#include "ranking.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QList>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -119,16 +111,28 @@ constexpr std::array<char16_t, 32> kWindows1252{
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// The code point of one valid UTF-8 sequence.
+char32_t Utf8CodePoint(QByteArrayView sequence) {
+    constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t code = static_cast<unsigned char>(sequence[0]) & kLeadBits[sequence.size()];
+    for (qsizetype i = 1; i < sequence.size(); ++i)
+        code = code << 6 | (static_cast<unsigned char>(sequence[i]) & 0x3F);
+    return code;
+}
+
 // The file's text: each valid UTF-8 sequence is its character, and any other
-// byte its Windows-1252 character, so that single-byte names still read.
+// byte its Windows-1252 character, so that single-byte names still read. A
+// byte-order mark at the very start is a text editor's and is skipped; U+FEFF
+// anywhere else is a character of a name like any other.
 QString DecodeRecordsText(QByteArrayView bytes) {
     QString text;
     text.reserve(bytes.size());
-    for (qsizetype i = 0; i < bytes.size();) {
+    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
         const qsizetype length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
         if (lead >= 0x80 && i + length <= bytes.size() && bytes.sliced(i, length).isValidUtf8()) {
-            text += QString::fromUtf8(bytes.sliced(i, length));
+            text += QStringView(QChar::fromUcs4(Utf8CodePoint(bytes.sliced(i, length))));
             i += length;
             continue;
         }
@@ -233,11 +237,15 @@ public:
         if (!scoreValue || !leftValue || !dateValue)
             return std::nullopt;
 
-        while (!name.isEmpty() && IsBlank(name.front()))
-            name = name.sliced(1);
-        while (!name.isEmpty() && IsBlank(name.back()))
-            name.chop(1);
-        return TRecEntry{name.toString(), *scoreValue, *leftValue, *dateValue};
+        // Shown as the game would have written it: a file from elsewhere may
+        // hold characters that break or reorder the text.
+        const QString shown = WithoutControlCharacters(name.toString());
+        QStringView trimmed(shown);
+        while (!trimmed.isEmpty() && IsBlank(trimmed.front()))
+            trimmed = trimmed.sliced(1);
+        while (!trimmed.isEmpty() && IsBlank(trimmed.back()))
+            trimmed.chop(1);
+        return TRecEntry{trimmed.toString(), *scoreValue, *leftValue, *dateValue};
     }
 
 private:
@@ -283,179 +291,6 @@ std::optional<BestPlayers> ParseRecords(QByteArrayView bytes) {
         }
     }
     return players;
-}
-
-// ---- The file --------------------------------------------------------------
-
-namespace {
-
-QString Native(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
-
-// `path` made absolute, with its links followed to the file they lead to,
-// which need not exist yet.
-QString ResolvedPath(const QString& path) {
-    QFileInfo info(QFileInfo(path).absoluteFilePath());
-    for (int links = 0; links < 40 && info.isSymLink(); ++links)
-        info.setFile(info.symLinkTarget());
-    return info.absoluteFilePath();
-}
-
-// The file's bytes, or nothing and why when it cannot be opened or read, or
-// is larger than a records file can be.
-std::optional<QByteArray> ReadBytes(const QString& path, QString& reason) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
-        return std::nullopt;
-    }
-    QByteArray bytes = file.read(kMaxRecordsFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        return std::nullopt;
-    }
-    if (bytes.size() > kMaxRecordsFileSize) {
-        reason = QCoreApplication::translate("RecordsFile", "it is too large to be a records file");
-        return std::nullopt;
-    }
-    return bytes;
-}
-
-// Moves the unreadable file at `path` to the first of `path` + ".bad",
-// ".bad.1", ".bad.2"... that is free, and says where in `kept`. Returns an
-// empty string on success, otherwise why it failed.
-QString KeepAside(const QString& path, QString& kept) {
-    kept = path + QStringLiteral(".bad");
-    for (int n = 1; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
-        kept = path + QStringLiteral(".bad.%1").arg(n);
-    // Qt renames without replacing: a file that took the name meanwhile stays.
-    QFile file(path);
-    return file.rename(kept) ? QString() : file.errorString();
-}
-
-bool IsEmptyEntry(const TRecEntry& entry) {
-    return RecordLine(entry) == RecordLine(TRecEntry{});
-}
-
-// Ranks into `players` each entry of `theirs` that it does not hold, as the
-// game ranks a new entry; an entry in both, as the file holds it, counts once.
-void MergeInto(BestPlayers& players, const BestPlayers& theirs) {
-    const int galleryPos = players.GalleryPos;
-    for (int level = kFirstLevel; level <= kLastLevel; ++level) {
-        QList<QByteArray> ours;
-        for (int rank = 1; rank <= kRanks; ++rank)
-            ours.append(RecordLine(players.Recs(level, rank)));
-        for (int rank = 1; rank <= kRanks; ++rank) {
-            const TRecEntry& entry = theirs.Recs(level, rank);
-            if (IsEmptyEntry(entry) || ours.removeOne(RecordLine(entry)))
-                continue;
-            AtualizaGaleria(players, level, entry.Score, entry.Left, entry.Date);
-            if (players.GalleryPos != kNoEntry)
-                players.Recs(level, players.GalleryPos).Name = entry.Name;
-        }
-    }
-    players.GalleryPos = galleryPos;
-}
-
-} // namespace
-
-QString LeArqRec(BestPlayers& players, const QString& path) {
-    const QString file = ResolvedPath(path);
-    players.EmptyAll();
-    players.RecordsFilePath = file;
-    players.RecordsFileBytes.clear();
-    players.RecordsFileUnread = false;
-    const QFileInfo info(file);
-    if (!info.exists())
-        return {}; // the first run
-    // Opening a FIFO would wait for a writer, and a device is no records file.
-    if (!info.isFile()) {
-        return QCoreApplication::translate("RecordsFile",
-                                           "The best-players file %1 could not be read: it is not "
-                                           "a regular file. It was left as it is, and the "
-                                           "best-players tables start empty.")
-            .arg(Native(file));
-    }
-    QString reason;
-    const std::optional<QByteArray> bytes = ReadBytes(file, reason);
-    const std::optional<BestPlayers> read = bytes ? ParseRecords(*bytes) : std::nullopt;
-    if (read) {
-        for (int level = kFirstLevel; level <= kLastLevel; ++level)
-            for (int rank = 1; rank <= kRanks; ++rank)
-                players.Recs(level, rank) = read->Recs(level, rank);
-        players.RecordsFileBytes = *bytes;
-        return {};
-    }
-    if (bytes)
-        reason = QCoreApplication::translate("RecordsFile", "it holds a malformed number");
-    QString kept;
-    const QString keptError = KeepAside(file, kept);
-    if (!keptError.isEmpty()) {
-        players.RecordsFileUnread = true;
-        return QCoreApplication::translate("RecordsFile",
-                                           "The best-players file %1 could not be read (%2), nor "
-                                           "kept aside as %3 (%4). The best-players tables start "
-                                           "empty.")
-            .arg(Native(file), reason, Native(kept), keptError);
-    }
-    return QCoreApplication::translate("RecordsFile",
-                                       "The best-players file %1 could not be read (%2). It was "
-                                       "kept as %3, and the best-players tables start empty.")
-        .arg(Native(file), reason, Native(kept));
-}
-
-QString GravaArqRec(BestPlayers& players, const QString& path) {
-    const QString file = ResolvedPath(path);
-    const auto failure = [&](const QString& reason) {
-        return QCoreApplication::translate("RecordsFile", "Unable to write to %1: %2")
-            .arg(Native(file), reason);
-    };
-    if (QFileInfo::exists(file) && !QFileInfo(file).isFile())
-        return failure(QCoreApplication::translate("RecordsFile", "not a regular file"));
-
-    if (players.RecordsFilePath == file && QFileInfo::exists(file)) {
-        QString kept;
-        if (players.RecordsFileUnread) {
-            const QString error = KeepAside(file, kept);
-            if (!error.isEmpty())
-                return failure(error);
-            players.RecordsFileUnread = false;
-        } else {
-            // Another game wrote it since: its entries join ours. One that it
-            // left unreadable is kept aside as this game's own would be.
-            QString reason;
-            const std::optional<QByteArray> onDisk = ReadBytes(file, reason);
-            if (onDisk && *onDisk != players.RecordsFileBytes) {
-                if (const std::optional<BestPlayers> theirs = ParseRecords(*onDisk))
-                    MergeInto(players, *theirs);
-                else
-                    KeepAside(file, kept);
-            }
-        }
-    }
-
-    QSaveFile save(file);
-    // Unbuffered, so that a write the disk takes only in part shows here:
-    // a buffered QSaveFile would commit the short file without complaint.
-    if (!save.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure(save.errorString());
-    // An uncommitted QSaveFile discards its temporary file, so an early
-    // return leaves the previous file as it was.
-    const QByteArray content = FormatRecords(players);
-    for (qsizetype done = 0; done < content.size();) {
-        const qint64 written = save.write(content.constData() + done, content.size() - done);
-        if (written <= 0)
-            return failure(save.errorString());
-        done += written;
-    }
-    if (!save.commit())
-        return failure(save.errorString());
-    players.RecordsFilePath = file;
-    players.RecordsFileBytes = content;
-    // What stands there now is this game's own file, whatever stood before.
-    players.RecordsFileUnread = false;
-    return {};
 }
 
 } // namespace drupo

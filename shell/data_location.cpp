@@ -5,7 +5,7 @@
 #include "data_location.h"
 
 #include "install_dirs.h"
-#include "records_file.h"
+#include "records_store.h"
 #include "startup.h"
 #include "xdg_home.h"
 

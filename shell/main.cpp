@@ -10,6 +10,8 @@
 #include "main_window.h"
 #include "orderly_shutdown.h"
 #include "random_source.h"
+#include "safe_file.h"
+#include "settings.h"
 #include "single_instance.h"
 #include "startup.h"
 #include "translations.h"
@@ -18,6 +20,9 @@
 #include <QLocale>
 
 namespace {
+
+// A settings save older than this was cut short: no save takes so long.
+constexpr int kSettingsSaveSeconds = 60;
 
 // Looking the icon up reads every icon theme's index, a quarter of the work
 // before the first frame: it waits for that frame, or for an error box.
@@ -40,8 +45,11 @@ int main(int argc, char** argv) {
     const SingleInstance::Role role = instance.Start();
     if (role == SingleInstance::Role::Forwarded)
         return 0;
+    // No other save of the records can be under way while the lock is held; a
+    // save of the settings, which every game shares, takes a moment at most.
     if (role == SingleInstance::Role::Running)
-        RemoveInterruptedSaves(recordsPath);
+        drupo::RemoveInterruptedSaves(drupo::ResolvedPath(recordsPath));
+    drupo::RemoveInterruptedSaves(drupo::SettingsFilePath(), kSettingsSaveSeconds);
     drupo::SeededRandom random(ClockSeed());
     TileImages tiles;
     QString error;

@@ -13,7 +13,7 @@
 #include "message_window.h"
 #include "number_text.h"
 #include "ranking.h"
-#include "records_file.h"
+#include "records_store.h"
 #include "rules_window.h"
 #include "settings.h"
 #include "window_style.h"
@@ -353,9 +353,11 @@ void TForm1::ShowGalleryForNewEntry() {
     Gallery->Edit1->setVisible(true);
     Gallery->Label81->setVisible(true);
     Gallery->ExibeGaleria();
-    // Closed by OK or by the close box: either way the entry takes the last confirmed name.
-    bestPlayers_.Recs(game_.Level(), bestPlayers_.GalleryPos).Name =
-        drupo::StoredName(bestPlayers_.PlayerName);
+    // Closed by OK or by the close box: either way the entry takes the last
+    // confirmed name, unless a Reset removed it meanwhile.
+    if (bestPlayers_.GalleryPos != drupo::kNoEntry)
+        bestPlayers_.Recs(bestPlayers_.GalleryLevel, bestPlayers_.GalleryPos).Name =
+            drupo::StoredName(bestPlayers_.PlayerName);
     // Kept at once: the session may end before the game does.
     SaveRecords();
 }

@@ -5,11 +5,12 @@
 // Our own reader/writer of profile (INI) files.
 #include "profile_file.h"
 
+#include "safe_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -58,31 +59,25 @@ std::optional<int> ParseInteger(QStringView text) {
 } // namespace
 
 ProfileFile::ProfileFile(QString path) : path_(std::move(path)) {
-    const QFileInfo info(path_);
-    if (!info.exists())
+    const FileRead read = ReadRegularFile(path_, kMaxProfileFileSize);
+    switch (read.problem) {
+    case FileRead::Problem::None:
+        Parse(read.bytes);
         return;
-    unreadable_ = true;
-    // Opening a FIFO would wait for a writer, and a device is no settings file.
-    if (!info.isFile()) {
+    case FileRead::Problem::Missing:
+        return;
+    case FileRead::Problem::NotRegular:
+        // A FIFO or a device is no settings file.
         error_ = QCoreApplication::translate("ProfileFile", "not a regular file");
-        return;
-    }
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error_ = file.errorString();
-        return;
-    }
-    const QByteArray data = file.read(kMaxProfileFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        error_ = file.errorString();
-        return;
-    }
-    if (data.size() > kMaxProfileFileSize) {
+        break;
+    case FileRead::Problem::TooLarge:
         error_ = QCoreApplication::translate("ProfileFile", "too large to be a settings file");
-        return;
+        break;
+    case FileRead::Problem::Unreadable:
+        error_ = read.reason;
+        break;
     }
-    unreadable_ = false;
-    Parse(data);
+    unreadable_ = true;
 }
 
 ProfileFile ProfileFile::FromBytes(QByteArrayView bytes) {
@@ -207,24 +202,16 @@ bool ProfileFile::Save() {
         return false;
     error_.clear();
     const QByteArray data = ToBytes();
-    const QFileInfo info(path_);
+    const QFileInfo info(ResolvedPath(path_));
     // A FIFO or a device in its place is left alone.
     if (info.exists() && !info.isFile()) {
         error_ = QCoreApplication::translate("ProfileFile", "not a regular file");
         return false;
     }
-    // Should the folder not be made, opening the file below gives the reason.
+    // Should the folder not be made, the save below gives the reason.
     QDir().mkpath(info.absolutePath());
-    // Unbuffered, so that a short write (a full disk) shows here: a buffered
-    // one is flushed inside commit(), which then renames a truncated file.
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        file.write(data) != data.size() || !file.commit()) {
-        // The unfinished temporary file is discarded with `file`.
-        error_ = file.errorString();
-        return false;
-    }
-    return true;
+    error_ = SaveAtomically(path_, data);
+    return error_.isEmpty();
 }
 
 } // namespace drupo

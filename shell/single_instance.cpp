@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-// One game per records file: the lock, the socket, and the cleanup of a save cut short.
+// One game per records file: the lock and the socket.
 #include "single_instance.h"
 
 #include <QApplication>
@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QWidget>
@@ -217,32 +216,5 @@ void BringToFront(QWidget& window) {
     if (QWidget* modal = QApplication::activeModalWidget()) {
         modal->raise();
         modal->activateWindow();
-    }
-}
-
-void RemoveInterruptedSaves(const QString& recordsPath) {
-    const QFileInfo records(recordsPath);
-    QStringList places{records.absoluteFilePath()};
-    if (records.isSymLink()) {
-        places << records.symLinkTarget();
-        if (!records.canonicalFilePath().isEmpty())
-            places << records.canonicalFilePath();
-    }
-    places.removeDuplicates();
-    for (const QString& place : places) {
-        const QFileInfo file(place);
-        const QDir folder = file.absoluteDir();
-        // QSaveFile names its temporary file after the file, with six random
-        // letters and digits added; six lower-case letters alone are more
-        // likely a copy the player made (".backup"), and are left alone.
-        const QRegularExpression temporary(
-            QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName()) +
-                                                QStringLiteral("\\.(?![a-z]{6})[A-Za-z0-9]{6}")));
-        const QStringList candidates =
-            folder.entryList({file.fileName() + QStringLiteral(".??????")},
-                             QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-        for (const QString& name : candidates)
-            if (temporary.match(name).hasMatch())
-                QFile::remove(folder.filePath(name));
     }
 }

@@ -59,8 +59,3 @@ private:
 // Shows a window on top and gives it the keyboard, and the modal window that
 // blocks it, if any, on top of it.
 void BringToFront(QWidget& window);
-
-// Removes what a save cut short left beside the records file (QSaveFile's
-// temporary "<name>.XXXXXX"), beside the file a link points to as well. Only
-// the game that holds the lock may call it: no other save can be under way.
-void RemoveInterruptedSaves(const QString& recordsPath);

@@ -14,6 +14,7 @@
 #include "game_folder.h"
 #include "message_window.h"
 #include "next_modal.h"
+#include "records_file.h"
 #include "settings.h"
 
 #include <QAccessible>
@@ -79,7 +80,9 @@ private slots:
     void pastedLineBreaksBecomeBlanksAndTheTablesSurviveARestart();
     void escapeAsksToResetThisLevelOnly_data();
     void escapeAsksToResetThisLevelOnly();
-    void resetWhileNamingStillNamesTheRank();
+    void resetWhileNamingNamesNoOtherEntry();
+    void resetWhileNamingNamesNoOtherEntry_data();
+    void entryAnotherGameSavedAboveStaysUnmarked();
     void screenReadersReadATable();
     void screenReadersHearTheNameBoxAndTheEntry();
     void galleryButtonHighlightsTheEntryUntilTheNextDeal();
@@ -509,12 +512,21 @@ void TestGallery::escapeAsksToResetThisLevelOnly() {
     }
 }
 
-void TestGallery::resetWhileNamingStillNamesTheRank() {
+void TestGallery::resetWhileNamingNamesNoOtherEntry() {
     CreateForm(QStringLiteral("Ann"));
     Players().Recs(4, 1) = {QStringLiteral("Top"), kUnbeatable, 0, 1.0};
+    // Another game on the same file adds an entry while this one's name box is open.
+    QFETCH(bool, rivalPlays);
     QStringList rowAfterReset;
     OnNextModal([&](QWidget*) {
         QTest::keyClicks(Focused(), QStringLiteral("Zed"));
+        if (rivalPlays) {
+            drupo::BestPlayers rival;
+            rival.Recs(4, 1) = {QStringLiteral("Rival"), 99999999, 3, 2.0};
+            QFile file(QStringLiteral("DRUPO.REC"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(drupo::FormatRecords(rival));
+        }
         OnNextModal([](QWidget* box) {
             qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
         });
@@ -529,20 +541,56 @@ void TestGallery::resetWhileNamingStillNamesTheRank() {
     });
     EndGame();
     QCOMPARE(rowAfterReset, (QStringList{"2", "", "", "", ""}));
-    QCOMPARE(Players().Recs(4, 1), TRecEntry{});
-    QCOMPARE(Players().Recs(4, 2), (TRecEntry{QStringLiteral("Zed"), -1, -1, -1.0}));
+    // The entry went with the table: the name is kept for the next game, and
+    // written into no row, neither an empty one nor another game's.
+    const TRecEntry rival{QStringLiteral("Rival"), 99999999, 3, 2.0};
+    QCOMPARE(Players().Recs(4, 1), rivalPlays ? rival : TRecEntry{});
+    QCOMPARE(Players().Recs(4, 2), TRecEntry{});
+    QCOMPARE(Players().PlayerName, QStringLiteral("Zed"));
+    QFile file(QStringLiteral("DRUPO.REC"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QVERIFY(!saved.contains("Zed"));
+    QCOMPARE(saved.contains("Rival 99999999"), rivalPlays);
 
-    // The Gallery button then shows the name alone in the red row.
-    QStringList row;
-    bool red = false;
+    bool anyRed = true;
+    OnNextModal([&](QWidget*) { anyRed = !NoRowRed(); });
+    OpenGallery();
+    QVERIFY(!anyRed);
+}
+
+void TestGallery::resetWhileNamingNamesNoOtherEntry_data() {
+    QTest::addColumn<bool>("rivalPlays");
+    QTest::newRow("alone") << false;
+    QTest::newRow("another game adds one") << true;
+}
+
+void TestGallery::entryAnotherGameSavedAboveStaysUnmarked() {
+    CreateForm(QStringLiteral("Ann"));
+    Players().Recs(4, 1) = {QStringLiteral("Top"), kUnbeatable, 0, 1.0};
+    // Saved by another game while this one's entry waits for its name.
     OnNextModal([&](QWidget*) {
-        for (int column = TGallery::RankCell; column <= TGallery::DateCell; ++column)
-            row << Gallery()->Cell(2, TGallery::Column(column))->text();
-        red = RowIs(2, kRed);
+        drupo::BestPlayers rival;
+        rival.Recs(4, 1) = {QStringLiteral("Rival"), 99999999, 3, 2.0};
+        QFile file(QStringLiteral("DRUPO.REC"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(drupo::FormatRecords(rival));
+        file.close();
+        QTest::keyClick(Focused(), Qt::Key_Return);
+    });
+    EndGame();
+    QCOMPARE(Players().Recs(4, 2).Name, QStringLiteral("Rival"));
+    QCOMPARE(Players().Recs(4, 3).Name, QStringLiteral("Ann"));
+
+    bool ownRowRed = false;
+    bool rivalRowRed = true;
+    OnNextModal([&](QWidget*) {
+        ownRowRed = RowIs(3, kRed);
+        rivalRowRed = RowIs(2, kRed);
     });
     OpenGallery();
-    QCOMPARE(row, (QStringList{"2", "Zed", "", "", ""}));
-    QVERIFY(red);
+    QVERIFY(ownRowRed);
+    QVERIFY(!rivalRowRed);
 }
 
 void TestGallery::galleryButtonHighlightsTheEntryUntilTheNextDeal() {

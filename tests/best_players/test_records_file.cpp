@@ -7,7 +7,7 @@
 #include "best_players.h"
 #include "clock.h"
 #include "file_bytes.h"
-#include "records_file.h"
+#include "records_store.h"
 
 #include <QDir>
 #include <QFile>
@@ -165,11 +165,14 @@ TEST(GravaArqRec, EmptyTablesGiveFortyFiveEmptyLines) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("DRUPO.REC");
-    // A longer file already there is replaced whole, not overwritten in front.
+    // A longer file already there is replaced whole, not overwritten in front;
+    // as it is no records file, it is kept aside first, and the player told.
     WriteBytes(path, QByteArray(5000, 'x'));
 
     BestPlayers players;
-    EXPECT_EQ(GravaArqRec(players, path), QString());
+    const QString notice = GravaArqRec(players, path);
+    EXPECT_TRUE(notice.contains("DRUPO.REC.bad")) << notice.toStdString();
+    EXPECT_EQ(ReadBytes(path + ".bad"), QByteArray(5000, 'x'));
     const QByteArray bytes = ReadBytes(path);
     EXPECT_EQ(bytes.size(), 2340);
     EXPECT_EQ(bytes, kEmptyLine.repeated(45));
@@ -378,7 +381,8 @@ std::vector<ReadCase> ReadCases() {
          WithLine(3, "           O\x92"
                      "Brien\x80\x81 980 3 1.5\r"),
          false,
-         withEntry(allGood, 4, 3, {QString::fromUtf16(u"O\u2019Brien\u20AC\x81"), 980, 3, 1.5})},
+         // 0x81 has no character there: its Latin-1 one, a control, shows as a blank.
+         withEntry(allGood, 4, 3, {QString::fromUtf16(u"O\u2019Brien\u20AC"), 980, 3, 1.5})},
         {"UTF-8 name counted in characters", WithLine(3, "                 Zo\xC3\xAB 980 3 1.5\r"),
          false, withEntry(allGood, 4, 3, {QString::fromUtf8("Zo\xC3\xAB"), 980, 3, 1.5})},
     };

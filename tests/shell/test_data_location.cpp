@@ -7,7 +7,7 @@
 #include "data_location.h"
 
 #include "best_players.h"
-#include "records_file.h"
+#include "records_store.h"
 #include "settings.h"
 
 #include <QDir>

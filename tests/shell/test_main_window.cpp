@@ -13,7 +13,7 @@
 
 #include "gallery.h"
 #include "message_window.h"
-#include "records_file.h"
+#include "records_store.h"
 #include "rules_window.h"
 #include "scoring.h"
 #include "settings.h"

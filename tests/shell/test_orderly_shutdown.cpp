@@ -12,7 +12,7 @@
 #include "next_modal.h"
 
 #include "gallery.h"
-#include "records_file.h"
+#include "records_store.h"
 #include "settings.h"
 
 #include <QMessageBox>

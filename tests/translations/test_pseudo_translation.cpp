@@ -10,7 +10,7 @@
 #include "game_windows.h"
 #include "label3d.h"
 #include "next_modal.h"
-#include "records_file.h"
+#include "records_store.h"
 #include "settings.h"
 
 #include "application.h"
