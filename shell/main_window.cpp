@@ -144,8 +144,7 @@ void TForm1::CreateControls() {
     CreateSidePanel();
 
     // The whole board and the panels always fit.
-    client->setMinimumSize(56 + drupo::kColumns * 32 + 56 + kSidePanelWidth,
-                           80 + drupo::kRows * 32 + 32 + kStripHeight);
+    client->setMinimumSize(BoardWidget::ClientExtent() + QSize(kSidePanelWidth, kStripHeight));
     resize(client->minimumSize());
     move(200, 110);
 }
