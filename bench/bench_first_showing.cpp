@@ -8,6 +8,8 @@
 // process for a true first: bench_first_showing gallery (or rules, message).
 #include "main_window.h"
 
+#include "game_folder.h"
+
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -70,14 +72,8 @@ class BenchFirstShowing : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(dir_.isValid());
-        const QDir assets(QStringLiteral(DRUPO_ASSET_DIR));
-        for (const QString& name : assets.entryList(QDir::Files))
-            QFile::copy(assets.filePath(name), dir_.filePath(name));
-        QDir::setCurrent(dir_.path());
-        qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toUtf8());
-        QString error;
-        QVERIFY2(LoadTileImages(tiles_, error), qPrintable(error));
+        const QString error = PrepareGameFolder(dir_, tiles_);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         form_ = std::make_unique<TForm1>(tiles_, cues_, random_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));

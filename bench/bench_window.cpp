@@ -5,6 +5,8 @@
 // Speed of a click through the main window, widgets and repaint included.
 #include "main_window.h"
 
+#include "game_folder.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,14 +36,8 @@ class BenchWindow : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(dir_.isValid());
-        const QDir assets(QStringLiteral(DRUPO_ASSET_DIR));
-        for (const QString& name : assets.entryList(QDir::Files))
-            QFile::copy(assets.filePath(name), dir_.filePath(name));
-        QDir::setCurrent(dir_.path());
-        qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toUtf8());
-        QString error;
-        QVERIFY2(LoadTileImages(tiles_, error), qPrintable(error));
+        const QString error = PrepareGameFolder(dir_, tiles_);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         form_ = std::make_unique<TForm1>(tiles_, cues_, random_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));

@@ -6,6 +6,8 @@
 // that the gallery shares with the main window.
 #pragma once
 
+#include "board.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,8 +18,8 @@ namespace drupo {
 
 inline constexpr int kRanks = 15;
 inline constexpr int kNoEntry = 16; // GalleryPos when the last game made no entry
-inline constexpr int kFirstLevel = 4;
-inline constexpr int kLastLevel = 6;
+inline constexpr int kFirstLevel = kMinLevel;
+inline constexpr int kLastLevel = kMaxLevel;
 inline constexpr int kNameLength = 20; // characters a stored name keeps
 
 // One finished game. The default value is the empty entry.

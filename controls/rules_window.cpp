@@ -7,9 +7,9 @@
 
 #include "accessible_tree.h"
 #include "gradient.h"
+#include "key_bindings.h"
 #include "window_style.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -75,26 +75,6 @@ QString RulesTitle() {
     return TFormRules::tr("Drupo rules");
 }
 
-// The keys of the main window, a line each.
-const char* const KeyLines[] = {
-    QT_TRANSLATE_NOOP("Keys", "KEYS"),
-    "",
-    QT_TRANSLATE_NOOP("Keys", "Arrows: move the cursor one cell."),
-    QT_TRANSLATE_NOOP("Keys", "Home, End: the cursor to the start or end of its row."),
-    QT_TRANSLATE_NOOP("Keys", "Page Up, Page Down: the cursor to the top or bottom of its column."),
-    QT_TRANSLATE_NOOP("Keys", "Space, Enter: play the tile under the cursor."),
-    QT_TRANSLATE_NOOP("Keys", "Ctrl+Z, Backspace: Back (so does the right mouse button)."),
-    QT_TRANSLATE_NOOP("Keys", "Ctrl+N, F2: New game."),
-    QT_TRANSLATE_NOOP("Keys",
-                      "Ctrl+4, Ctrl+5, Ctrl+6: play with 4, 5 or 6 colors (deals a new game)."),
-    QT_TRANSLATE_NOOP("Keys", "Ctrl+M: Mute on or off."),
-    QT_TRANSLATE_NOOP("Keys", "F1: the rules; F1 again: these keys."),
-    QT_TRANSLATE_NOOP("Keys", "Ctrl+G: the gallery of best players."),
-    QT_TRANSLATE_NOOP("Keys", "Ctrl+Q: Exit."),
-    "",
-    QT_TRANSLATE_NOOP("Keys", "In the gallery, Esc asks to reset the table."),
-};
-
 QPlainTextEdit* Memo(QWidget* parent, const QString& text) {
     auto* memo = new QPlainTextEdit(parent);
     memo->setGeometry(53, 32, 265, 153);
@@ -134,10 +114,7 @@ TFormRules::TFormRules(QWidget* parent) : QDialog(parent) {
         text += tr(block.text) + QString(1 + block.emptyLinesAfter, QLatin1Char('\n'));
     Memo1 = Memo(this, text);
 
-    QString keys;
-    for (const char* line : KeyLines)
-        keys += (*line ? QCoreApplication::translate("Keys", line) : QString()) + QLatin1Char('\n');
-    KeysMemo = Memo(this, keys);
+    KeysMemo = Memo(this, KeysPage());
     KeysMemo->setReadOnly(true);
     KeysMemo->hide();
 
@@ -177,7 +154,7 @@ void TFormRules::keyPressEvent(QKeyEvent* event) {
     // There is no cancel button, so Escape does nothing; the close box still closes.
     if (event->matches(QKeySequence::Cancel))
         return;
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    if (KeysOf(KeyCommand::Help).contains(QKeySequence(event->keyCombination()))) {
         ToggleKeys();
         return;
     }

@@ -21,15 +21,15 @@ void Game::SetLevel(int level) {
     level_ = level;
 }
 
-void Game::Deal() {
+DealOutcome Game::Deal() {
     BoardColours board;
     for (auto& column : board)
         for (auto& cell : column)
             cell = random_.Next(level_) + 1;
-    DealBoard(board);
+    return DealBoard(board);
 }
 
-void Game::DealBoard(const BoardColours& board) {
+DealOutcome Game::DealBoard(const BoardColours& board) {
     backCount_ = 1;
     TGameState& state = history_[0];
     state.Board = board;
@@ -48,11 +48,12 @@ void Game::DealBoard(const BoardColours& board) {
     listener_.AtualizaBotoes();
     listener_.ClearPendingEntry();
     busy_ = false;
+    return {level_, state.TilesLeft};
 }
 
-void Game::Image1Click(int index) {
+MoveOutcome Game::Image1Click(int index) {
     if (busy_)
-        return;
+        return {};
     busy_ = true;
     // An error from a listener (the ranking, a window) must not leave every
     // later click ignored.
@@ -69,11 +70,11 @@ void Game::Image1Click(int index) {
     const CellPos cell = CellOfIndex(index);
     foundPair_ = false;
     VerificaVizinhos(cell.column, cell.row, true);
-    int removed = 0;
+    MoveOutcome outcome;
 
     if (foundPair_) {
         SaveBeforeMove();
-        removed = RemoveMarkedTiles();
+        outcome.removed = RemoveMarkedTiles();
         CloseUpEmptyColumns();
         Sound(Cue::Move, true);
     } else {
@@ -83,13 +84,17 @@ void Game::Image1Click(int index) {
     RecordVisibility();
     TGameState& state = history_[0];
     state.TilesLeft = CalculaTilesLeft();
-    state.Score = SaturatingAdd(state.Score, ClickScore(level_, state.TilesLeft, removed, elapsed));
+    state.Score =
+        SaturatingAdd(state.Score, ClickScore(level_, state.TilesLeft, outcome.removed, elapsed));
     listener_.AtualizaLabels();
     listener_.AtualizaBotoes();
     ClearMarks();
 
-    if (!TemMovesLeft())
+    if (!TemMovesLeft()) {
+        outcome.gameOver = true;
         EndGame();
+    }
+    return outcome;
 }
 
 void Game::EndGame() {
@@ -239,9 +244,9 @@ void Game::RestoreState() {
         }
 }
 
-void Game::Back() {
+bool Game::Back() {
     if (backCount_ == 1)
-        return;
+        return false;
     Sound(Cue::Back, false);
     for (int k = 2; k <= backCount_; ++k)
         history_[k - 2] = history_[k - 1];
@@ -249,6 +254,7 @@ void Game::Back() {
     listener_.AtualizaBotoes();
     listener_.AtualizaLabels();
     RestoreState();
+    return true;
 }
 
 void Game::Sound(drupo::Cue cue, bool silencedByMute) {

@@ -19,20 +19,36 @@ namespace drupo {
 
 inline constexpr int kHistoryDepth = 20;
 
+// What a click did: the tiles it removed (none when it found no group, or
+// came while another click was still running), and whether it ended the game.
+struct MoveOutcome {
+    int removed = 0;
+    bool gameOver = false;
+    friend bool operator==(const MoveOutcome&, const MoveOutcome&) = default;
+};
+
+// What a deal dealt: a board of this many colours with this many tiles.
+struct DealOutcome {
+    int level = kMinLevel;
+    std::int32_t tiles = 0;
+    friend bool operator==(const DealOutcome&, const DealOutcome&) = default;
+};
+
 class Game final {
 public:
     Game(const Clock& clock, RandomSource& random, GameListener& listener);
 
     // A new game at the current level, drawn column by column.
-    void Deal();
+    DealOutcome Deal();
     // A new game on a given board: what a deal does, with the board given
     // instead of drawn. Cells are visible exactly where the board is occupied.
-    void DealBoard(const BoardColours& board);
+    DealOutcome DealBoard(const BoardColours& board);
 
     // The click on the cell image with this linear index.
-    void Image1Click(int index);
-    // Return to the state before the last move; does nothing when none is kept.
-    void Back();
+    MoveOutcome Image1Click(int index);
+    // Return to the state before the last move; does nothing when none is
+    // kept. Returns whether it took a move back.
+    bool Back();
 
     // The level for the next deal; only 4, 5 and 6 are levels.
     void SetLevel(int level);

@@ -6,11 +6,9 @@
 
 #include "accessible_tree.h"
 #include "board_keyboard.h"
-#include "main_window.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QFrame>
 #include <QLabel>
 #include <QLocale>
 #include <QToolButton>
@@ -105,27 +103,25 @@ QAccessibleInterface* Describe(const QString& className, QObject* object) {
 
 } // namespace
 
-void NameForAccessibility(TForm1& form) {
+void NameForAccessibility(const WindowForAccessibility& window) {
     static bool factoryInstalled = false;
     if (!factoryInstalled) {
         QAccessible::installFactory(Describe);
         factoryInstalled = true;
     }
 
-    for (QToolButton* button : form.Panel1->findChildren<QToolButton*>())
+    for (QToolButton* button : window.toolbar->findChildren<QToolButton*>())
         button->setAccessibleName(button->toolTip());
-    const std::pair<QLabel*, QLabel*> displays[] = {{form.Panel4, form.Label1},
-                                                    {form.Panel5, form.Label2}};
-    for (const auto& [display, caption] : displays) {
+    for (const auto& [display, caption] : window.displays) {
         display->setProperty(kCaption, caption->text());
         // An interface made before the display had its caption would not show it.
         ForgetAccessibleInterface(display);
     }
     // The strip only decorates; the toolbar and the side panel group controls.
-    HideFromAssistiveTechnology(form.Panel2);
-    SetAccessibleRole(form.Panel1, QAccessible::ToolBar);
-    form.Panel1->setAccessibleName(QCoreApplication::translate("MainWindow", "Toolbar"));
-    SetAccessibleRole(form.Panel3, QAccessible::Pane);
-    form.Panel3->setAccessibleName(
+    HideFromAssistiveTechnology(window.decoration);
+    SetAccessibleRole(window.toolbar, QAccessible::ToolBar);
+    window.toolbar->setAccessibleName(QCoreApplication::translate("MainWindow", "Toolbar"));
+    SetAccessibleRole(window.sidePanel, QAccessible::Pane);
+    window.sidePanel->setAccessibleName(
         QCoreApplication::translate("MainWindow", "Game status and settings"));
 }

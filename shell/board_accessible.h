@@ -7,8 +7,22 @@
 // the cell under the keyboard's cursor.
 #pragma once
 
-class TForm1;
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+// The parts of the main window that a screen reader is told of. The toolbar's
+// buttons are named by their tool tips; the decoration is hidden; each
+// display is named with its caption.
+struct WindowForAccessibility {
+    QWidget* toolbar;
+    QWidget* sidePanel;
+    QWidget* decoration;
+    std::vector<std::pair<QLabel*, QLabel*>> displays; // display, caption
+};
 
 // Names the controls and has the board and the displays described by the
 // interfaces of this file. Call after AddKeyboardCommands.
-void NameForAccessibility(TForm1& form);
+void NameForAccessibility(const WindowForAccessibility& window);

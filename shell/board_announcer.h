@@ -8,38 +8,33 @@
 // cursor. The displays tell their new values too.
 #pragma once
 
+#include "game.h"
+
 #include <QObject>
 
 class BoardKeyboard;
-class TForm1;
+class QLabel;
 
 class BoardAnnouncer final : public QObject {
     Q_OBJECT
 
 public:
-    // Becomes a child of keyboard. Listens to the board, the Back and New game
-    // buttons and the Level box after the window's own handlers have run.
-    BoardAnnouncer(TForm1& form, BoardKeyboard* keyboard);
+    // Becomes a child of keyboard, through which it tells; tilesLeft and score
+    // are the displays of those numbers.
+    BoardAnnouncer(const drupo::Game& game, BoardKeyboard* keyboard, QLabel* tilesLeft,
+                   QLabel* score);
 
-    // Notes the game as it stands, before a command runs.
-    void Remember();
-    // Each after its command has run.
-    void Played();
-    void TookBack();
-    void Dealt();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Each with what its command returned, once the command has run.
+    void Played(const drupo::MoveOutcome& outcome);
+    void TookBack(bool tookBack);
+    void Dealt(const drupo::DealOutcome& dealt);
 
 private:
     void Tell(const QString& outcome);
     QString Tally() const;
-    bool BoardEmptied() const;
 
-    TForm1& form_;
+    const drupo::Game& game_;
     BoardKeyboard* keyboard_;
-    // The game before the command, to see what the command changed.
-    int tilesLeft_ = 0;
-    int backCount_ = 1;
-    int level_ = 0;
+    QLabel* tilesLeft_;
+    QLabel* score_;
 };

@@ -5,6 +5,7 @@
 #include "board_keyboard.h"
 
 #include "group_size.h"
+#include "key_bindings.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -57,23 +58,23 @@ const char* const kColourNames[drupo::kColourCount] = {
     QT_TRANSLATE_NOOP("BoardKeyboard", "green"), QT_TRANSLATE_NOOP("BoardKeyboard", "red"),
     QT_TRANSLATE_NOOP("BoardKeyboard", "cyan"),  QT_TRANSLATE_NOOP("BoardKeyboard", "silver")};
 
-std::optional<BoardCursor::Move> CursorMove(int key) {
-    switch (key) {
-    case Qt::Key_Left:
+std::optional<BoardCursor::Move> CursorMove(KeyCommand command) {
+    switch (command) {
+    case KeyCommand::CursorLeft:
         return BoardCursor::Move::Left;
-    case Qt::Key_Right:
+    case KeyCommand::CursorRight:
         return BoardCursor::Move::Right;
-    case Qt::Key_Up:
+    case KeyCommand::CursorUp:
         return BoardCursor::Move::Up;
-    case Qt::Key_Down:
+    case KeyCommand::CursorDown:
         return BoardCursor::Move::Down;
-    case Qt::Key_Home:
+    case KeyCommand::RowStart:
         return BoardCursor::Move::RowStart;
-    case Qt::Key_End:
+    case KeyCommand::RowEnd:
         return BoardCursor::Move::RowEnd;
-    case Qt::Key_PageUp:
+    case KeyCommand::ColumnTop:
         return BoardCursor::Move::ColumnTop;
-    case Qt::Key_PageDown:
+    case KeyCommand::ColumnBottom:
         return BoardCursor::Move::ColumnBottom;
     default:
         return std::nullopt;
@@ -148,7 +149,10 @@ bool BoardKeyboard::eventFilter(QObject* watched, QEvent* event) {
 bool BoardKeyboard::KeyPressed(const QKeyEvent& key) {
     if (key.modifiers() & ~Qt::KeypadModifier)
         return false;
-    if (const auto move = CursorMove(key.key())) {
+    const std::optional<KeyCommand> command = BoardCommandOfKey(key.key());
+    if (!command)
+        return false;
+    if (const auto move = CursorMove(*command)) {
         const QRect was = frame_->CellRect();
         cursor_.Go(*move);
         outcome_.clear(); // the news is old once the player looks elsewhere
@@ -157,9 +161,7 @@ bool BoardKeyboard::KeyPressed(const QKeyEvent& key) {
         AnnounceCell();
         return true;
     }
-    const bool play =
-        key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-    if (!play)
+    if (*command != KeyCommand::Play)
         return false;
     ShowFrame();
     // Held down, the key plays once.

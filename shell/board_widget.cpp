@@ -4,7 +4,6 @@
 
 #include "board_widget.h"
 
-
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -31,11 +30,20 @@ void BoardWidget::SetClientOffset(QPoint offset) {
     update();
 }
 
-QRect BoardWidget::CellRect(int index) const {
+QRect BoardWidget::ClientCellRect(int index) {
     const drupo::CellPos cell = drupo::CellOfIndex(index);
-    return QRect(kFirstCell + QPoint((cell.column - 1) * kCellSize, (cell.row - 1) * kCellSize) -
-                     clientOffset_,
+    return QRect(kFirstCell + QPoint((cell.column - 1) * kCellSize, (cell.row - 1) * kCellSize),
                  QSize(kCellSize, kCellSize));
+}
+
+QSize BoardWidget::ClientExtent() {
+    // As much backdrop on the right as on the left, and a row's height below.
+    const QRect last = ClientCellRect(drupo::kCells - 1);
+    return QSize(last.right() + 1 + kFirstCell.x(), last.bottom() + 1 + kCellSize);
+}
+
+QRect BoardWidget::CellRect(int index) const {
+    return ClientCellRect(index).translated(-clientOffset_);
 }
 
 int BoardWidget::VisibleCellAt(QPoint point) const {

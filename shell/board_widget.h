@@ -30,6 +30,11 @@ public:
     // placed from the client area's top left.
     void SetClientOffset(QPoint offset);
 
+    // A cell's rectangle in the window's client area, where the cells stay
+    // whatever the window's size.
+    static QRect ClientCellRect(int index);
+    // The client area the board needs: every cell, with the backdrop around.
+    static QSize ClientExtent();
     // A cell's rectangle in this widget's coordinates.
     QRect CellRect(int index) const;
     // The visible cell under a point, or -1 where the backdrop shows.

@@ -2,13 +2,25 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The main window's keys: play on the board, and a key for each command of
-// the toolbar and the side panel, through the same handler as its control.
+// The main window's shortcuts, made from the key table: a key for each command
+// of the toolbar and the side panel.
 #pragma once
 
-class TForm1;
+#include "key_bindings.h"
 
-// Gives the board the keyboard and the other controls none; their keys work
-// while the main window is the active window (not while a modal window is
-// open).
-void AddKeyboardCommands(TForm1& form);
+#include <functional>
+#include <initializer_list>
+
+class QWidget;
+
+// The control that also runs a command, whose accessible description tells
+// the command's keys.
+struct CommandControl {
+    KeyCommand command;
+    QWidget* control;
+};
+
+// Each shortcut runs `run` with its command while the window is the active
+// window (not while a modal window is open).
+void AddKeyboardCommands(QWidget& window, std::function<void(KeyCommand)> run,
+                         std::initializer_list<CommandControl> controls);

@@ -6,6 +6,8 @@
 
 #include "application.h"
 #include "board_accessible.h"
+#include "board_announcer.h"
+#include "board_keyboard.h"
 #include "data_location.h"
 #include "gallery.h"
 #include "group_box_style.h"
@@ -18,6 +20,7 @@
 #include "settings.h"
 #include "window_style.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
@@ -80,8 +83,8 @@ TForm1::TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& rand
                const drupo::Clock& clock, QWidget* parent)
     : QMainWindow(parent), tiles_(tiles), cues_(cues), clock_(clock), game_(clock_, random, *this) {
     CreateControls();
-    AddKeyboardCommands(*this);
-    NameForAccessibility(*this);
+    CreateKeyboard();
+    NameForAccessibility({Panel1, Panel3, Panel2, {{Panel4, Label1}, {Panel5, Label2}}});
     FormCreate();
     // What the start could not read is said once the board is there.
     connect(Image217, &BoardWidget::firstPainted, this, &TForm1::ShowStartupNotices,
@@ -141,8 +144,7 @@ void TForm1::CreateControls() {
     CreateSidePanel();
 
     // The whole board and the panels always fit.
-    client->setMinimumSize(56 + drupo::kColumns * 32 + 56 + kSidePanelWidth,
-                           80 + drupo::kRows * 32 + 32 + kStripHeight);
+    client->setMinimumSize(BoardWidget::ClientExtent() + QSize(kSidePanelWidth, kStripHeight));
     resize(client->minimumSize());
     move(200, 110);
 }
@@ -213,6 +215,60 @@ void TForm1::CreateSidePanel() {
     connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
 }
 
+// The board takes the keyboard and the other controls none: arrows and Space
+// always reach the board, while the panel's controls keep their mouse
+// behaviour. Every other key is a shortcut that runs its control's handler.
+void TForm1::CreateKeyboard() {
+    keyboard_ = new BoardKeyboard(Image217, game_);
+    connect(keyboard_, &BoardKeyboard::cellPlayed, this, &TForm1::Image1Click);
+    announcer_ = new BoardAnnouncer(game_, keyboard_, Panel4, Panel5);
+    for (QAbstractButton* control : Panel3->findChildren<QAbstractButton*>())
+        control->setFocusPolicy(Qt::NoFocus);
+    AddKeyboardCommands(*this, [this](KeyCommand command) { RunKeyCommand(command); },
+                        {{KeyCommand::Back, SpeedButton5},
+                         {KeyCommand::NewGame, SpeedButton1},
+                         {KeyCommand::Help, SpeedButton6},
+                         {KeyCommand::Gallery, SpeedButton3},
+                         {KeyCommand::Exit, SpeedButton4},
+                         {KeyCommand::Level4, levelItems_[0]},
+                         {KeyCommand::Level5, levelItems_[1]},
+                         {KeyCommand::Level6, levelItems_[2]},
+                         {KeyCommand::Mute, CheckBox1}});
+}
+
+void TForm1::RunKeyCommand(KeyCommand command) {
+    switch (command) {
+    case KeyCommand::Back:
+        SpeedButton5Click();
+        break;
+    case KeyCommand::NewGame:
+        SpeedButton1Click();
+        break;
+    case KeyCommand::Help:
+        SpeedButton6Click();
+        break;
+    case KeyCommand::Gallery:
+        SpeedButton3Click();
+        break;
+    case KeyCommand::Level4:
+    case KeyCommand::Level5:
+    case KeyCommand::Level6:
+        // A click on the item runs its handler as the mouse does and shows the new level.
+        levelItems_[int(command) - int(KeyCommand::Level4)]->click();
+        break;
+    case KeyCommand::Mute:
+        CheckBox1->click();
+        return;
+    case KeyCommand::Exit:
+        SpeedButton4Click();
+        return;
+    default:
+        return; // the board's own keys
+    }
+    // After a command the cell under the cursor may hold another tile.
+    keyboard_->AnnounceCell();
+}
+
 void TForm1::FormCreate() {
     settingsPath_ = drupo::SettingsFilePath();
     QString settingsProblem;
@@ -279,19 +335,19 @@ void TForm1::LayOut() {
 }
 
 void TForm1::Image1Click(int index) {
-    game_.Image1Click(index);
+    announcer_->Played(game_.Image1Click(index));
 }
 
 void TForm1::Image1MouseUp() {
-    game_.Back();
+    announcer_->TookBack(game_.Back());
 }
 
 void TForm1::SpeedButton1Click() {
-    game_.Deal();
+    announcer_->Dealt(game_.Deal());
 }
 
 void TForm1::SpeedButton5Click() {
-    game_.Back();
+    announcer_->TookBack(game_.Back());
 }
 
 void TForm1::SpeedButton3Click() {
@@ -313,7 +369,7 @@ void TForm1::SpeedButton4Click() {
 void TForm1::RadioGroup1Click(int itemIndex) {
     game_.SetLevel(itemIndex + drupo::kMinLevel);
     if (formReady_)
-        game_.Deal();
+        announcer_->Dealt(game_.Deal());
 }
 
 void TForm1::CheckBox1Click() {

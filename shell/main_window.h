@@ -10,12 +10,15 @@
 #include "board_widget.h"
 #include "cue_sink.h"
 #include "game.h"
+#include "key_bindings.h"
 #include "qt_clock.h"
 #include "startup.h"
 
 #include <QMainWindow>
 #include <QStringList>
 
+class BoardAnnouncer;
+class BoardKeyboard;
 class QButtonGroup;
 class QCheckBox;
 class QFrame;
@@ -97,6 +100,8 @@ private:
     void CreateControls();
     void CreateToolbar();
     void CreateSidePanel();
+    void CreateKeyboard();
+    void RunKeyCommand(KeyCommand command);
     void FormCreate();
     void LayOut();
     // What start-up could not read, each said once in the error box.
@@ -122,6 +127,8 @@ private:
     QStringList startupNotices_;
     bool formReady_ = false;
     bool destroyed_ = false;
+    BoardKeyboard* keyboard_ = nullptr;
+    BoardAnnouncer* announcer_ = nullptr;
     QButtonGroup* levelButtons_ = nullptr;
     std::array<QRadioButton*, 3> levelItems_{};
 };

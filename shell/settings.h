@@ -5,13 +5,15 @@
 // The game's settings (player name, level, mute) and the file they live in.
 #pragma once
 
+#include "board.h"
+
 #include <QString>
 
 namespace drupo {
 
 struct Settings {
     QString PlayerName;
-    int Level = 4;
+    int Level = kMinLevel;
     bool Mute = false;
 };
 

@@ -183,32 +183,32 @@
         <translation>Leertaste, Eingabe: spielt den Stein unter dem Cursor.</translation>
     </message>
     <message>
-        <source>Ctrl+Z, Backspace: Back (so does the right mouse button).</source>
-        <translation>Strg+Z, Rücktaste: Zurück (wie die rechte Maustaste).</translation>
+        <source>%1: Back (so does the right mouse button).</source>
+        <translation>%1: Zurück (wie die rechte Maustaste).</translation>
     </message>
     <message>
-        <source>Ctrl+N, F2: New game.</source>
-        <translation>Strg+N, F2: Neues Spiel.</translation>
+        <source>%1: New game.</source>
+        <translation>%1: Neues Spiel.</translation>
     </message>
     <message>
-        <source>Ctrl+4, Ctrl+5, Ctrl+6: play with 4, 5 or 6 colors (deals a new game).</source>
-        <translation>Strg+4, Strg+5, Strg+6: mit 4, 5 oder 6 Farben spielen (teilt neu aus).</translation>
+        <source>%1: play with 4, 5 or 6 colors (deals a new game).</source>
+        <translation>%1: mit 4, 5 oder 6 Farben spielen (teilt neu aus).</translation>
     </message>
     <message>
-        <source>Ctrl+M: Mute on or off.</source>
-        <translation>Strg+M: Ton aus oder an.</translation>
+        <source>%1: Mute on or off.</source>
+        <translation>%1: Ton aus oder an.</translation>
     </message>
     <message>
-        <source>F1: the rules; F1 again: these keys.</source>
-        <translation>F1: die Regeln; noch einmal F1: diese Tasten.</translation>
+        <source>%1: the rules; %1 again: these keys.</source>
+        <translation>%1: die Regeln; noch einmal %1: diese Tasten.</translation>
     </message>
     <message>
-        <source>Ctrl+G: the gallery of best players.</source>
-        <translation>Strg+G: die Bestenliste.</translation>
+        <source>%1: the gallery of best players.</source>
+        <translation>%1: die Bestenliste.</translation>
     </message>
     <message>
-        <source>Ctrl+Q: Exit.</source>
-        <translation>Strg+Q: Beenden.</translation>
+        <source>%1: Exit.</source>
+        <translation>%1: Beenden.</translation>
     </message>
     <message>
         <source>In the gallery, Esc asks to reset the table.</source>

@@ -183,32 +183,32 @@
         <translation>Espacio, Intro: juega la ficha bajo el cursor.</translation>
     </message>
     <message>
-        <source>Ctrl+Z, Backspace: Back (so does the right mouse button).</source>
-        <translation>Ctrl+Z, Retroceso: Deshacer (igual que el botón derecho del ratón).</translation>
+        <source>%1: Back (so does the right mouse button).</source>
+        <translation>%1: Deshacer (igual que el botón derecho del ratón).</translation>
     </message>
     <message>
-        <source>Ctrl+N, F2: New game.</source>
-        <translation>Ctrl+N, F2: Nueva partida.</translation>
+        <source>%1: New game.</source>
+        <translation>%1: Nueva partida.</translation>
     </message>
     <message>
-        <source>Ctrl+4, Ctrl+5, Ctrl+6: play with 4, 5 or 6 colors (deals a new game).</source>
-        <translation>Ctrl+4, Ctrl+5, Ctrl+6: jugar con 4, 5 o 6 colores (reparte una nueva partida).</translation>
+        <source>%1: play with 4, 5 or 6 colors (deals a new game).</source>
+        <translation>%1: jugar con 4, 5 o 6 colores (reparte una nueva partida).</translation>
     </message>
     <message>
-        <source>Ctrl+M: Mute on or off.</source>
-        <translation>Ctrl+M: activa o desactiva el sonido.</translation>
+        <source>%1: Mute on or off.</source>
+        <translation>%1: activa o desactiva el sonido.</translation>
     </message>
     <message>
-        <source>F1: the rules; F1 again: these keys.</source>
-        <translation>F1: las reglas; F1 otra vez: estas teclas.</translation>
+        <source>%1: the rules; %1 again: these keys.</source>
+        <translation>%1: las reglas; %1 otra vez: estas teclas.</translation>
     </message>
     <message>
-        <source>Ctrl+G: the gallery of best players.</source>
-        <translation>Ctrl+G: los récords.</translation>
+        <source>%1: the gallery of best players.</source>
+        <translation>%1: los récords.</translation>
     </message>
     <message>
-        <source>Ctrl+Q: Exit.</source>
-        <translation>Ctrl+Q: Salir.</translation>
+        <source>%1: Exit.</source>
+        <translation>%1: Salir.</translation>
     </message>
     <message>
         <source>In the gallery, Esc asks to reset the table.</source>

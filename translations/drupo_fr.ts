@@ -183,32 +183,32 @@
         <translation>Espace, Entrée&#xa0;: joue la tuile sous le curseur.</translation>
     </message>
     <message>
-        <source>Ctrl+Z, Backspace: Back (so does the right mouse button).</source>
-        <translation>Ctrl+Z, Retour arrière&#xa0;: Annuler (comme le bouton droit de la souris).</translation>
+        <source>%1: Back (so does the right mouse button).</source>
+        <translation>%1&#xa0;: Annuler (comme le bouton droit de la souris).</translation>
     </message>
     <message>
-        <source>Ctrl+N, F2: New game.</source>
-        <translation>Ctrl+N, F2&#xa0;: Nouvelle partie.</translation>
+        <source>%1: New game.</source>
+        <translation>%1&#xa0;: Nouvelle partie.</translation>
     </message>
     <message>
-        <source>Ctrl+4, Ctrl+5, Ctrl+6: play with 4, 5 or 6 colors (deals a new game).</source>
-        <translation>Ctrl+4, Ctrl+5, Ctrl+6&#xa0;: jouer avec 4, 5 ou 6 couleurs (nouvelle donne).</translation>
+        <source>%1: play with 4, 5 or 6 colors (deals a new game).</source>
+        <translation>%1&#xa0;: jouer avec 4, 5 ou 6 couleurs (nouvelle donne).</translation>
     </message>
     <message>
-        <source>Ctrl+M: Mute on or off.</source>
-        <translation>Ctrl+M&#xa0;: coupe ou rétablit le son.</translation>
+        <source>%1: Mute on or off.</source>
+        <translation>%1&#xa0;: coupe ou rétablit le son.</translation>
     </message>
     <message>
-        <source>F1: the rules; F1 again: these keys.</source>
-        <translation>F1&#xa0;: les règles&#xa0;; F1 à nouveau&#xa0;: ces touches.</translation>
+        <source>%1: the rules; %1 again: these keys.</source>
+        <translation>%1&#xa0;: les règles&#xa0;; %1 à nouveau&#xa0;: ces touches.</translation>
     </message>
     <message>
-        <source>Ctrl+G: the gallery of best players.</source>
-        <translation>Ctrl+G&#xa0;: le palmarès.</translation>
+        <source>%1: the gallery of best players.</source>
+        <translation>%1&#xa0;: le palmarès.</translation>
     </message>
     <message>
-        <source>Ctrl+Q: Exit.</source>
-        <translation>Ctrl+Q&#xa0;: Quitter.</translation>
+        <source>%1: Exit.</source>
+        <translation>%1&#xa0;: Quitter.</translation>
     </message>
     <message>
         <source>In the gallery, Esc asks to reset the table.</source>

@@ -183,32 +183,32 @@
         <translation>Espaço, Enter: joga a peça sob o cursor.</translation>
     </message>
     <message>
-        <source>Ctrl+Z, Backspace: Back (so does the right mouse button).</source>
-        <translation>Ctrl+Z, Backspace: Voltar (como o botão direito do mouse).</translation>
+        <source>%1: Back (so does the right mouse button).</source>
+        <translation>%1: Voltar (como o botão direito do mouse).</translation>
     </message>
     <message>
-        <source>Ctrl+N, F2: New game.</source>
-        <translation>Ctrl+N, F2: Novo jogo.</translation>
+        <source>%1: New game.</source>
+        <translation>%1: Novo jogo.</translation>
     </message>
     <message>
-        <source>Ctrl+4, Ctrl+5, Ctrl+6: play with 4, 5 or 6 colors (deals a new game).</source>
-        <translation>Ctrl+4, Ctrl+5, Ctrl+6: jogar com 4, 5 ou 6 cores (distribui um novo jogo).</translation>
+        <source>%1: play with 4, 5 or 6 colors (deals a new game).</source>
+        <translation>%1: jogar com 4, 5 ou 6 cores (distribui um novo jogo).</translation>
     </message>
     <message>
-        <source>Ctrl+M: Mute on or off.</source>
-        <translation>Ctrl+M: liga ou desliga o som.</translation>
+        <source>%1: Mute on or off.</source>
+        <translation>%1: liga ou desliga o som.</translation>
     </message>
     <message>
-        <source>F1: the rules; F1 again: these keys.</source>
-        <translation>F1: as regras; F1 de novo: estas teclas.</translation>
+        <source>%1: the rules; %1 again: these keys.</source>
+        <translation>%1: as regras; %1 de novo: estas teclas.</translation>
     </message>
     <message>
-        <source>Ctrl+G: the gallery of best players.</source>
-        <translation>Ctrl+G: a tabela de recordes.</translation>
+        <source>%1: the gallery of best players.</source>
+        <translation>%1: a tabela de recordes.</translation>
     </message>
     <message>
-        <source>Ctrl+Q: Exit.</source>
-        <translation>Ctrl+Q: Sair.</translation>
+        <source>%1: Exit.</source>
+        <translation>%1: Sair.</translation>
     </message>
     <message>
         <source>In the gallery, Esc asks to reset the table.</source>

@@ -11,6 +11,7 @@
 #include "label3d.h"
 #include "main_window.h"
 
+#include "first_colour.h"
 #include "game_folder.h"
 #include "message_window.h"
 #include "next_modal.h"
@@ -38,11 +39,6 @@ using drupo::Cue;
 using drupo::TRecEntry;
 
 namespace {
-
-class FirstColourRandom final : public drupo::RandomSource {
-public:
-    int Next(int) override { return 0; }
-};
 
 // One column: a 3 on top of two 2s. Clicking a 2 ends the game with one tile
 // left and a score a little above 10000.
@@ -106,7 +102,7 @@ private:
     QTemporaryDir dir_;
     TileImages tiles_;
     RecordingCues cues_;
-    FirstColourRandom random_;
+    FirstColour random_;
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<QObject> testScope_;
     QTimer watchdog_;
@@ -162,9 +158,9 @@ void TestGallery::ClickWidget(QWidget* widget) {
 
 void TestGallery::EndGame() {
     form_->Game().DealBoard(LastMoveBoard());
-    const QPoint cell(56 + 16, 80 + 32 * 11 + 16);
+    const QRect cell = form_->Image217->CellRect(drupo::IndicePeca(1, drupo::kRows));
     QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
-                      form_->centralWidget()->mapTo(form_.get(), cell));
+                      form_->Image217->mapTo(form_.get(), cell.center()));
 }
 
 void TestGallery::OpenGallery() {

@@ -489,6 +489,24 @@ void TestMessageRules::rulesShowingRestoresCaptionAndMemoAndKeepsTypedText() {
     QVERIFY(dlg.Memo1->toPlainText().startsWith(QStringLiteral("Ann was hereRULES\n")));
 }
 
+// The keys page as the player reads it, each key named as its shortcut names it.
+const QString kKeysPage =
+    QStringLiteral("KEYS\n"
+                   "\n"
+                   "Arrows: move the cursor one cell.\n"
+                   "Home, End: the cursor to the start or end of its row.\n"
+                   "Page Up, Page Down: the cursor to the top or bottom of its column.\n"
+                   "Space, Enter: play the tile under the cursor.\n"
+                   "Ctrl+Z, Backspace: Back (so does the right mouse button).\n"
+                   "Ctrl+N, F2: New game.\n"
+                   "Ctrl+4, Ctrl+5, Ctrl+6: play with 4, 5 or 6 colors (deals a new game).\n"
+                   "Ctrl+M: Mute on or off.\n"
+                   "F1: the rules; F1 again: these keys.\n"
+                   "Ctrl+G: the gallery of best players.\n"
+                   "Ctrl+Q: Exit.\n"
+                   "\n"
+                   "In the gallery, Esc asks to reset the table.\n");
+
 void TestMessageRules::f1TurnsBetweenTheRulesAndTheKeys() {
     TFormRules dlg;
     const QString rules = dlg.Memo1->toPlainText();
@@ -502,7 +520,7 @@ void TestMessageRules::f1TurnsBetweenTheRulesAndTheKeys() {
         PressKey(&dlg, Qt::Key_F1);
         page();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.KeysMemo));
-        QVERIFY(dlg.KeysMemo->toPlainText().contains(QStringLiteral("Ctrl+Z, Backspace")));
+        QCOMPARE(dlg.KeysMemo->toPlainText(), kKeysPage);
         PressKey(&dlg, Qt::Key_F1);
         page();
         PressKey(&dlg, Qt::Key_F1);

@@ -9,6 +9,7 @@
 
 #include "main_window.h"
 
+#include "first_colour.h"
 #include "game_folder.h"
 #include "scripted_board.h"
 
@@ -29,16 +30,6 @@ public:
     double Now() const override { return 45000.5; }
 };
 
-// Draws colour 1 for every cell and counts the draws.
-class FirstColour final : public drupo::RandomSource {
-public:
-    int Next(int) override {
-        ++draws;
-        return 0;
-    }
-    int draws = 0;
-};
-
 class KeyboardFixture {
 public:
     QString Prepare() { return PrepareGameFolder(dir_, tiles_); }
@@ -47,7 +38,7 @@ public:
         QFile::remove(QStringLiteral("DRUPO.REC"));
         QDir(dir_.filePath("config")).removeRecursively();
         cues.played.clear();
-        random.draws = 0;
+        random.bounds.clear();
         form = std::make_unique<TForm1>(tiles_, cues, random, clock_);
         form->show();
         form->activateWindow();
@@ -89,8 +80,8 @@ public:
     }
 
     QPoint CellPoint(int column, int row) const {
-        const QPoint client(56 + 32 * (column - 1) + 16, 80 + 32 * (row - 1) + 16);
-        return form->centralWidget()->mapTo(form.get(), client);
+        const QRect cell = form->Image217->CellRect(drupo::IndicePeca(column, row));
+        return form->Image217->mapTo(form.get(), cell.center());
     }
     void ClickAt(QPoint windowPoint, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseClick(form->windowHandle(), button, {}, windowPoint);

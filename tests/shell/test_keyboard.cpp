@@ -104,12 +104,18 @@ Outcome TestKeyboard::Record() const {
     for (int level = drupo::kMinLevel; level <= drupo::kMaxLevel; ++level)
         if (f_.LevelItem(level)->isChecked())
             levelItem = level;
-    return {game.Current(),      game.Cells(),
-            game.BackCount(),    game.Level(),
-            game.Mute(),         f_.cues.played,
-            f_.random.draws,     form.Panel4->text(),
-            form.Panel5->text(), form.SpeedButton5->isEnabled(),
-            levelItem,           form.CheckBox1->isChecked()};
+    return {game.Current(),
+            game.Cells(),
+            game.BackCount(),
+            game.Level(),
+            game.Mute(),
+            f_.cues.played,
+            int(f_.random.bounds.size()),
+            form.Panel4->text(),
+            form.Panel5->text(),
+            form.SpeedButton5->isEnabled(),
+            levelItem,
+            form.CheckBox1->isChecked()};
 }
 
 QImage TestKeyboard::BoardGrab() const {
@@ -291,7 +297,7 @@ void TestKeyboard::noKeyWorksWhileAModalWindowIsOpen() {
         opened = modal;
         const Outcome before = Record();
         KeyboardFixture::Type("Ctrl+N F2 Ctrl+Z Backspace Ctrl+6 Ctrl+M F1 Ctrl+G Ctrl+Q");
-        QTest::qWait(20);
+        QCoreApplication::processEvents(); // whatever the keys posted has run
         nested = QApplication::activeModalWidget() != modal;
         unchanged = Record() == before;
     });

@@ -7,6 +7,7 @@
 // and the files written at shutdown.
 #include "main_window.h"
 
+#include "first_colour.h"
 #include "game_folder.h"
 #include "next_modal.h"
 #include "scripted_board.h"
@@ -39,16 +40,6 @@
 using drupo::Cue;
 
 namespace {
-
-// Draws the same colour for every cell, and remembers every bound asked for.
-class CountingRandom final : public drupo::RandomSource {
-public:
-    int Next(int bound) override {
-        bounds.push_back(bound);
-        return 0;
-    }
-    std::vector<int> bounds;
-};
 
 drupo::BoardColours Board(const std::vector<std::string>& rows) {
     return ScriptedBoard(rows);
@@ -98,7 +89,7 @@ private:
     QTemporaryDir dir_;
     TileImages tiles_;
     RecordingCues cues_;
-    CountingRandom random_;
+    FirstColour random_;
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<QObject> scope_ = std::make_unique<QObject>(); // one test's modal polls
 };
@@ -129,8 +120,8 @@ void TestMainWindow::CreateForm() {
 }
 
 QPoint TestMainWindow::CellPoint(int column, int row) const {
-    const QPoint client(56 + 32 * (column - 1) + 16, 80 + 32 * (row - 1) + 16);
-    return form_->centralWidget()->mapTo(form_.get(), client);
+    const QRect cell = form_->Image217->CellRect(drupo::IndicePeca(column, row));
+    return form_->Image217->mapTo(form_.get(), cell.center());
 }
 
 void TestMainWindow::Click(Qt::MouseButton button, QPoint windowPoint) {
@@ -147,8 +138,7 @@ void TestMainWindow::ClickWidget(QWidget* widget) {
 
 QRgb TestMainWindow::BoardPixel(int column, int row) const {
     const QImage image = form_->Image217->grab().toImage();
-    const QPoint client(56 + 32 * (column - 1) + 16, 80 + 32 * (row - 1) + 16);
-    return image.pixel(form_->Image217->mapFrom(form_->centralWidget(), client));
+    return image.pixel(form_->Image217->CellRect(drupo::IndicePeca(column, row)).center());
 }
 
 void TestMainWindow::clickThroughTheWindowPlaysTheMove() {
@@ -222,7 +212,7 @@ void TestMainWindow::largerTilePictureStaysInItsCell() {
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     form_->Game().DealBoard(Board({"1.", "1."}));
     const QImage image = form_->Image217->grab().toImage();
-    const QPoint cell = form_->Image217->mapFrom(form_->centralWidget(), QPoint(56, 80 + 32 * 11));
+    const QPoint cell = form_->Image217->CellRect(drupo::IndicePeca(1, drupo::kRows)).topLeft();
     QCOMPARE(image.pixel(cell + QPoint(31, 31)), QColor(Qt::red).rgb());
     // Right of it the backdrop shows, and below the cell above the next tile starts.
     QVERIFY(image.pixel(cell + QPoint(35, 10)) != QColor(Qt::red).rgb());
@@ -496,8 +486,12 @@ void TestMainWindow::eachWindowIsMadeOnItsFirstUse_data() {
 
 void TestMainWindow::eachWindowIsMadeOnItsFirstUse() {
     QFETCH(QString, opener);
-    CreateForm();
-    QTest::qWait(50); // what follows the first frame has run
+    form_ = std::make_unique<TForm1>(tiles_, cues_, random_);
+    QSignalSpy firstFrame(form_->Image217, &BoardWidget::firstPainted);
+    form_->show();
+    // What follows the first frame has run.
+    QTRY_COMPARE(firstFrame.count(), 1);
+    QCoreApplication::processEvents();
     const auto made = [this] {
         return std::array<QWidget*, 3>{form_->Gallery, form_->FormRules, form_->Mensagem};
     };

@@ -8,6 +8,7 @@
 #include "main_window.h"
 #include "orderly_shutdown.h"
 
+#include "first_colour.h"
 #include "game_folder.h"
 #include "next_modal.h"
 
@@ -23,15 +24,6 @@
 
 #include <csignal>
 #include <memory>
-
-namespace {
-
-class FirstColour final : public drupo::RandomSource {
-public:
-    int Next(int) override { return 0; }
-};
-
-} // namespace
 
 class TestOrderlyShutdown : public QObject {
     Q_OBJECT

@@ -8,6 +8,7 @@
 // between, the double-size ones scaled down smoothly.
 #include "main_window.h"
 
+#include "first_colour.h"
 #include "gallery.h"
 #include "game_folder.h"
 #include "picture_files.h"
@@ -25,11 +26,6 @@
 #include <memory>
 
 namespace {
-
-class FirstColour final : public drupo::RandomSource {
-public:
-    int Next(int) override { return 0; }
-};
 
 // A picture file as the screen's ratio chooses it, with its pixels addressed
 // one to one (ratio 1).

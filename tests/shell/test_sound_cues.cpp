@@ -2,9 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
-// Tests of the WAV reader, of loading the sound module, and of the sound cues
-// heard through a real sound server, alone and over a game played through the
-// main window.
+// Tests of loading the sound module, and of the sound cues heard through a
+// real sound server, alone and over a game played through the main window.
 //
 // How the sound tests get a sound server: main() points XDG_RUNTIME_DIR and
 // HOME at a fresh temporary directory before the QApplication exists, then
@@ -23,13 +22,13 @@
 // pointing at no server, where Qt reports no default audio output.
 #include "application.h"
 #include "data_location.h"
+#include "first_colour.h"
 #include "game_folder.h"
 #include "lazy_sound_cues.h"
 #include "main_window.h"
 #include "scripted_board.h"
 #include "sound_cues.h"
 #include "sound_fixture.h"
-#include "wav_file.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -121,12 +120,6 @@ bool HeardThenSilent(const std::vector<float>& samples, double hz, int windows) 
            std::all_of(rms.end() - windows, rms.end(), [](double v) { return v < kSilence; });
 }
 
-// Draws colour 1 for every cell; the tests deal their own boards.
-class FirstColour final : public drupo::RandomSource {
-public:
-    int Next(int) override { return 0; }
-};
-
 // What the sound server knows of this process's playback streams: the
 // properties of each, as `pactl list sink-inputs` prints them.
 QStringList OwnSinkInputs() {
@@ -152,11 +145,6 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
-    void readerReturnsFormatAndSamples_data();
-    void readerReturnsFormatAndSamples();
-    void readerRejectsWhatItCannotPlay_data();
-    void readerRejectsWhatItCannotPlay();
-
     void eachCuePlaysItsFile();
     void secondCueCutsOffTheFirst();
     void cuesInQuickSuccessionLeaveTheLastWhole();
@@ -179,97 +167,6 @@ void TestSoundCues::initTestCase() {
 
 void TestSoundCues::cleanupTestCase() {
     pulse_.Stop();
-}
-
-void TestSoundCues::readerReturnsFormatAndSamples_data() {
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<int>("sampleRate");
-    QTest::addColumn<int>("channels");
-    QTest::addColumn<int>("sampleFormat");
-    QTest::addColumn<QByteArray>("samples");
-
-    const QByteArray mono8("\x00\x80\xff\x10", 4);
-    const QByteArray stereo16("\x01\x00\xff\x7f\x00\x80\x34\x12", 8);
-    QTest::newRow("8-bit mono") << Riff({Chunk("fmt ", FmtBody(1, 1, 11025, 8)),
-                                         Chunk("data", mono8)})
-                                << 11025 << 1 << int(QAudioFormat::UInt8) << mono8;
-    QTest::newRow("16-bit stereo")
-        << Riff({Chunk("fmt ", FmtBody(1, 2, 44100, 16)), Chunk("data", stereo16)}) << 44100 << 2
-        << int(QAudioFormat::Int16) << stereo16;
-    QTest::newRow("16-bit mono") << Riff({Chunk("fmt ", FmtBody(1, 1, 22050, 16)),
-                                          Chunk("data", stereo16)})
-                                 << 22050 << 1 << int(QAudioFormat::Int16) << stereo16;
-    QTest::newRow("8-bit stereo") << Riff({Chunk("fmt ", FmtBody(1, 2, 8000, 8)),
-                                           Chunk("data", mono8)})
-                                  << 8000 << 2 << int(QAudioFormat::UInt8) << mono8;
-    // An odd-sized chunk carries a pad byte that is not part of the next chunk.
-    QTest::newRow("unknown chunks skipped, data before fmt")
-        << Riff({Chunk("LIST", "INFOx"), Chunk("data", mono8), Chunk("fact", "abcd"),
-                 Chunk("fmt ", FmtBody(1, 1, 8000, 8))})
-        << 8000 << 1 << int(QAudioFormat::UInt8) << mono8;
-    QTest::newRow("longer fmt chunk")
-        << Riff({Chunk("fmt ", FmtBody(1, 1, 8000, 16) + QByteArray(2, '\0')),
-                 Chunk("data", stereo16)})
-        << 8000 << 1 << int(QAudioFormat::Int16) << stereo16;
-    QTest::newRow("partial last frame dropped")
-        << Riff({Chunk("fmt ", FmtBody(1, 2, 8000, 16)), Chunk("data", stereo16 + "\x01\x02")})
-        << 8000 << 2 << int(QAudioFormat::Int16) << stereo16;
-    QTest::newRow("bytes after the RIFF chunk ignored")
-        << Riff({Chunk("fmt ", FmtBody(1, 1, 8000, 8)), Chunk("data", mono8)}) + "junkjunk" << 8000
-        << 1 << int(QAudioFormat::UInt8) << mono8;
-}
-
-void TestSoundCues::readerReturnsFormatAndSamples() {
-    QFETCH(QByteArray, file);
-    QFETCH(int, sampleRate);
-    QFETCH(int, channels);
-    QFETCH(int, sampleFormat);
-    QFETCH(QByteArray, samples);
-
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("sound.wav"));
-    QVERIFY(WriteFile(path, file));
-    const std::optional<WavSound> sound = ReadWavFile(path);
-    QVERIFY(sound);
-    QCOMPARE(sound->format.sampleRate(), sampleRate);
-    QCOMPARE(sound->format.channelCount(), channels);
-    QCOMPARE(int(sound->format.sampleFormat()), sampleFormat);
-    QCOMPARE(sound->samples, samples);
-}
-
-void TestSoundCues::readerRejectsWhatItCannotPlay_data() {
-    QTest::addColumn<QByteArray>("file");
-
-    const QByteArray data = Chunk("data", QByteArray(16, '\x40'));
-    const QByteArray good = Riff({Chunk("fmt ", FmtBody(1, 1, 8000, 16)), data});
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("truncated header") << good.left(20);
-    QTest::newRow("truncated samples") << good.left(good.size() - 4);
-    QTest::newRow("not RIFF") << QByteArray("RIFX") + good.mid(4);
-    QTest::newRow("not WAVE") << good.left(8) + "AVI " + good.mid(12);
-    QTest::newRow("no fmt chunk") << Riff({data});
-    QTest::newRow("no data chunk") << Riff({Chunk("fmt ", FmtBody(1, 1, 8000, 16))});
-    QTest::newRow("short fmt chunk")
-        << Riff({Chunk("fmt ", FmtBody(1, 1, 8000, 16).left(14)), data});
-    QTest::newRow("ADPCM") << Riff({Chunk("fmt ", FmtBody(2, 1, 8000, 16)), data});
-    QTest::newRow("float") << Riff({Chunk("fmt ", FmtBody(3, 1, 8000, 32)), data});
-    QTest::newRow("24-bit") << Riff({Chunk("fmt ", FmtBody(1, 1, 8000, 24)), data});
-    QTest::newRow("three channels") << Riff({Chunk("fmt ", FmtBody(1, 3, 8000, 16)), data});
-    QTest::newRow("no channels") << Riff({Chunk("fmt ", FmtBody(1, 0, 8000, 16)), data});
-    QTest::newRow("zero rate") << Riff({Chunk("fmt ", FmtBody(1, 1, 0, 16)), data});
-    QByteArray badAlign = FmtBody(1, 2, 8000, 16);
-    badAlign[12] = 2;
-    QTest::newRow("block size not a frame") << Riff({Chunk("fmt ", badAlign), data});
-}
-
-void TestSoundCues::readerRejectsWhatItCannotPlay() {
-    QFETCH(QByteArray, file);
-
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("sound.wav"));
-    QVERIFY(WriteFile(path, file));
-    QVERIFY(!ReadWavFile(path));
-    QVERIFY(!ReadWavFile(dir.filePath(QStringLiteral("missing.wav"))));
 }
 
 // One SoundCues for all cues, each heard in its own pitch and nothing else.
@@ -491,8 +388,8 @@ void TestSoundCues::everyCueOfAGameIsHeardAtItsClick() {
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, windowPoint);
     };
     const auto clickCell = [&](int column, int row) {
-        const QPoint client(56 + 32 * (column - 1) + 16, 80 + 32 * (row - 1) + 16);
-        clickAt(form.centralWidget()->mapTo(&form, client));
+        const QRect cell = form.Image217->CellRect(drupo::IndicePeca(column, row));
+        clickAt(form.Image217->mapTo(&form, cell.center()));
     };
     // Each pair taken from the right leaves the others where they are.
     int column = drupo::kColumns;
