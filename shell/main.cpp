@@ -17,6 +17,8 @@
 #include <QIcon>
 #include <QLocale>
 
+#include <csignal>
+
 namespace {
 
 // Looking the icon up reads every icon theme's index, a quarter of the work
@@ -29,6 +31,9 @@ void SetWindowIcon() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A closed standard output or error (a terminal gone, a pipe whose reader
+    // ended) fails the write instead of ending the game unsaved.
+    std::signal(SIGPIPE, SIG_IGN);
     if (const std::optional<int> status = AnswerCommandLine(argc, argv))
         return *status;
     DrupoApplication app(argc, argv);
