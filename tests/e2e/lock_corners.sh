@@ -121,11 +121,17 @@ done
 # the game keeps its CPU, lives, and answers a start once they are gone.
 # First 1100 of them; then a few, with the game held to one or two spare
 # descriptors, so that it runs out.
+descriptors() {
+  ls "/proc/$GAME_PID/fd" | wc -l
+}
 flood() {
-  local what=$1 before spent
+  local what=$1 before spent idle
+  idle=$(descriptors)
   "$PYTHON" "$PEER" flood "$(ls "$XDG_RUNTIME_DIR"/drupo-*)" 1100 6 > "$WORK/flood.log" &
   HELPERS+=($!)
   sleep 1.5
+  # A few held at once, a dozen or so at the most.
+  [ "$(descriptors)" -le $((idle + 16)) ] || fail "$what: the game holds $(($(descriptors) - idle)) more descriptors"
   before=$(cpu_ticks "$GAME_PID")
   sleep 3
   spent=$(($(cpu_ticks "$GAME_PID") - before))
@@ -144,7 +150,7 @@ wait_window Drupo > /dev/null || fail "no main window appeared: $(cat "$WORK/gam
 sleep 0.5
 flood "1100 silent connections"
 forwards "after 1100 silent connections"
-prlimit --pid "$GAME_PID" --nofile=$(($(ls "/proc/$GAME_PID/fd" | wc -l) + 2)):
+prlimit --pid "$GAME_PID" --nofile=$(($(descriptors) + 2)):
 flood "no descriptor left"
 prlimit --pid "$GAME_PID" --nofile=1024:
 forwards "after running out of descriptors"
@@ -154,7 +160,9 @@ end_game
 # records file holds a malformed number, which the start says; the game shows
 # the box, plays on, and writes its settings at the end.
 printf '%20s 98x0 3 36221.5\r\n' Ann > "$RECORDS"
-"$PYTHON" -c 'import os, sys
+# (Python ignores SIGPIPE, and would pass that on to the game.)
+"$PYTHON" -c 'import os, signal, sys
+signal.signal(signal.SIGPIPE, signal.SIG_DFL)
 reader, writer = os.pipe()
 os.close(reader)
 os.dup2(writer, 2)
@@ -271,8 +279,8 @@ rm -rf "$OWN_FOLDER" "$TMPDIR/drupo-$PLAYER-$key"
 # sends it nothing and plays on its own.
 launch
 wait_window Drupo > /dev/null || fail "no main window appeared: $(cat "$WORK/game.log")"
-socket=$(ls "$OWN_FOLDER"/drupo-*)
-[ -z "$("$PYTHON" "$PEER" ask "$socket")" ] || fail "the game answered another user"
+socket=$(ls "$OWN_FOLDER"/drupo-*) || fail "the game made no socket in its own folder"
+[ -z "$("$PYTHON" "$PEER" ask "$socket")" ] || fail "the game answered another user's request"
 forwards "the game's own socket folder"
 rm "$socket"
 "$PYTHON" "$PEER" serve "$socket" "$WORK/logs/impostor" &

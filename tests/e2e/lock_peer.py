@@ -23,6 +23,8 @@ import time
 
 
 def serve(path, log):
+    # Anyone may connect, as a squatter would want.
+    os.umask(0)
     server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
     server.bind(path)
     server.listen(8)
