@@ -19,6 +19,8 @@
 #include <QIcon>
 #include <QLocale>
 
+#include <csignal>
+
 namespace {
 
 // A settings save older than this was cut short: no save takes so long.
@@ -34,6 +36,9 @@ void SetWindowIcon() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A closed standard output or error (a terminal gone, a pipe whose reader
+    // ended) fails the write instead of ending the game unsaved.
+    std::signal(SIGPIPE, SIG_IGN);
     if (const std::optional<int> status = AnswerCommandLine(argc, argv))
         return *status;
     DrupoApplication app(argc, argv);

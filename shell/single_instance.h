@@ -2,17 +2,18 @@
 //
 // SPDX-License-Identifier: MIT
 
-// One game per records file: a lock file beside it, and a local socket through
-// which a second start asks the running game to come to the front. The socket
-// is a plain Unix one: Qt's network module would bring a dozen libraries
-// (Kerberos, proxy lookup) into every start for two short messages.
+// One game per records file: a kernel lock on a file beside it, and a local
+// socket in a folder only the player can enter, through which a second start
+// asks the running game to come to the front. The socket is a plain Unix one:
+// Qt's network module would bring a dozen libraries (Kerberos, proxy lookup)
+// into every start for two short messages.
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
 class QSocketNotifier;
+class QTimer;
 class QWidget;
 
 class SingleInstance final : public QObject {
@@ -24,16 +25,18 @@ public:
         Running,
         // Another game runs on this records file and has been asked to come to the front.
         Forwarded,
-        // No lock could be made (a folder that cannot be written), or the game
-        // that holds it never answered: this one runs all the same.
+        // The lock cannot be used (not a file of the player's, a folder that
+        // cannot be written), or the game that holds it cannot be reached or
+        // never answered: this one runs all the same, and says why on standard error.
         Unguarded,
     };
 
     explicit SingleInstance(const QString& recordsPath, QObject* parent = nullptr);
+    // Gives the lock up: it is held until the game has saved at its end.
     ~SingleInstance() override;
 
-    // Takes the lock, taking over one left by a game that is no longer
-    // running, or else asks the game that holds it to come to the front.
+    // Takes the lock, which a game that ended in any way has released, or
+    // else asks the game of the same player that holds it to come to the front.
     Role Start();
 
     // Stops answering later starts: one made while the game saves at the end
@@ -44,16 +47,25 @@ signals:
     void bringToFrontRequested();
 
 private:
+    enum class Lock { Taken, HeldByPlayer, Unusable };
+    enum class Reply { Answered, Silent, Stranger };
+
+    Lock TryLock(QString& why);
+    void Unlock();
     void Listen();
-    void AnswerConnection();
-    void AnswerRequest(int peer, QSocketNotifier* notifier);
-    bool AskRunningGame() const;
+    void AcceptConnections();
+    void AnswerRequest(int peer, QSocketNotifier* request, QTimer* patience);
+    void HangUp(int peer, QSocketNotifier* request, QTimer* patience);
+    Reply AskRunningGame() const;
 
     QString lockPath_;
+    // Why no folder safe for the socket was found; the server's name is then empty.
+    QString socketTrouble_;
     QString serverName_;
-    QLockFile lock_;
+    int lock_ = -1;
     int server_ = -1;
     QSocketNotifier* connections_ = nullptr;
+    int peers_ = 0;
 };
 
 // Shows a window on top and gives it the keyboard, and the modal window that
