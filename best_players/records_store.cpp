@@ -59,14 +59,16 @@ bool IsNoGame(const TRecEntry& entry) {
 // the mark of this game's own new entry down with the rows it pushes down.
 void RankInto(BestPlayers& players, int level, const TRecEntry& entry) {
     int ownRank = players.GalleryPos;
+    const int ownLevel = players.GalleryLevel;
     AtualizaGaleria(players, level, entry.Score, entry.Left, entry.Date);
     const int rank = players.GalleryPos;
     if (rank != kNoEntry) {
         players.Recs(level, rank).Name = entry.Name;
-        if (level == players.GalleryLevel && ownRank != kNoEntry && rank <= ownRank)
+        if (level == ownLevel && ownRank != kNoEntry && rank <= ownRank)
             ownRank = ownRank == kRanks ? kNoEntry : ownRank + 1;
     }
     players.GalleryPos = ownRank;
+    players.GalleryLevel = ownLevel;
 }
 
 // Ranks into `players` each real entry of `found` that is new since `known`

@@ -7,10 +7,12 @@
 #include "best_players.h"
 #include "clock.h"
 #include "file_bytes.h"
+#include "ranking.h"
 #include "records_store.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -385,6 +387,11 @@ std::vector<ReadCase> ReadCases() {
          withEntry(allGood, 4, 3, {QString::fromUtf16(u"O\u2019Brien\u20AC"), 980, 3, 1.5})},
         {"UTF-8 name counted in characters", WithLine(3, "                 Zo\xC3\xAB 980 3 1.5\r"),
          false, withEntry(allGood, 4, 3, {QString::fromUtf8("Zo\xC3\xAB"), 980, 3, 1.5})},
+        // Another program's file may hold what the game never writes: shown as it would write it.
+        {"bidirectional override in a name",
+         WithLine(3, "            Ann\xE2\x80\xAE" "Lee\xE2\x81\xA6 980 3 1.5\r"), false,
+         withEntry(allGood, 4, 3, {"Ann Lee", 980, 3, 1.5})},
+        {"byte-order mark at the start", "\xEF\xBB\xBF" + GoodFile(), false, allGood},
     };
 }
 
@@ -665,6 +672,162 @@ TEST(RecordsFile, SaveOverAFileNoOtherGameChangedDoesNotMerge) {
     BestPlayers read;
     ASSERT_EQ(LeArqRec(read, path), QString());
     EXPECT_EQ(read.Recs(5, 1), TRecEntry{});
+}
+
+// U+FEFF, which pasted text can carry, is a character of the name like any
+// other; only a byte-order mark at the very start of the file is skipped.
+TEST(RecordsFile, ZeroWidthNoBreakSpacesInANameReadBack) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DRUPO.REC");
+    const QString mark(QChar(0xFEFF));
+    BestPlayers written;
+    written.Recs(4, 1) = {"ABCDEFGHIJKLMNOPQR" + mark.repeated(2), 980, 3, 1.0};
+    written.Recs(4, 2) = {"Ann" + mark.repeated(17), 970, 2, 1.0};
+    written.Recs(5, 1) = {mark + "Bob", 960, 1, 1.0};
+    ASSERT_EQ(GravaArqRec(written, path), QString());
+    BestPlayers read;
+    ASSERT_EQ(LeArqRec(read, path), QString());
+    EXPECT_EQ(AllEntries(read), AllEntries(written));
+    EXPECT_FALSE(QFile::exists(path + ".bad"));
+}
+
+// The link pointed at another file while the game ran, or a file put in its
+// place: what stands there now is merged, never written over blind, and the
+// file the link left is not touched.
+TEST(RecordsFile, SaveMergesWithWhateverTookTheLinksPlace) {
+    for (const bool fileInItsPlace : {false, true}) {
+        SCOPED_TRACE(fileInItsPlace ? "a file in the link's place" : "the link re-pointed");
+        QTemporaryDir dir;
+        const QString link = dir.filePath("DRUPO.REC");
+        BestPlayers start;
+        start.Recs(4, 1) = {"Ann", 500, 1, 1.0};
+        ASSERT_EQ(GravaArqRec(start, dir.filePath("first.rec")), QString());
+        const QByteArray firstBytes = ReadBytes(dir.filePath("first.rec"));
+        ASSERT_TRUE(QFile::link("first.rec", link));
+        BestPlayers players;
+        ASSERT_EQ(LeArqRec(players, link), QString());
+        players.Recs(4, 2) = {"Mine", 300, 1, 2.0};
+
+        BestPlayers rival;
+        rival.Recs(4, 1) = {"Rival", 900, 2, 3.0};
+        ASSERT_TRUE(QFile::remove(link));
+        if (fileInItsPlace) {
+            WriteBytes(link, FormatRecords(rival));
+        } else {
+            WriteBytes(dir.filePath("second.rec"), FormatRecords(rival));
+            ASSERT_TRUE(QFile::link("second.rec", link));
+        }
+        ASSERT_EQ(GravaArqRec(players, link), QString());
+
+        BestPlayers read;
+        ASSERT_EQ(LeArqRec(read, link), QString());
+        EXPECT_EQ(read.Recs(4, 1).Name, "Rival");
+        EXPECT_EQ(read.Recs(4, 2).Name, "Ann");
+        EXPECT_EQ(read.Recs(4, 3).Name, "Mine");
+        EXPECT_EQ(ReadBytes(dir.filePath("first.rec")), firstBytes);
+        EXPECT_EQ(QFileInfo(link).isSymLink(), !fileInItsPlace);
+    }
+}
+
+// A file that cannot be read at save time is kept aside as it would be at the
+// start, and the player told; when it cannot be kept aside, nothing is written.
+TEST(RecordsFile, SaveKeepsAsideAFileItCannotRead) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DRUPO.REC");
+    BestPlayers players;
+    players.Recs(4, 1) = {"Ann", 500, 1, 1.0};
+    ASSERT_EQ(GravaArqRec(players, path), QString());
+    const QByteArray large(2 << 20, 'x');
+    WriteBytes(path, large);
+
+    const QString notice = GravaArqRec(players, path);
+    EXPECT_TRUE(notice.contains("DRUPO.REC.bad")) << notice.toStdString();
+    EXPECT_TRUE(notice.contains("too large")) << notice.toStdString();
+    EXPECT_EQ(ReadBytes(path + ".bad"), large);
+    EXPECT_EQ(ReadBytes(path), FormatRecords(players));
+
+    // ".bad" would make the name longer than a folder allows: the rename fails.
+    const QString longPath = dir.filePath(QString(252, 'R'));
+    WriteBytes(longPath, large);
+    const QString error = GravaArqRec(players, longPath);
+    EXPECT_TRUE(error.startsWith("Unable to write to " + longPath)) << error.toStdString();
+    EXPECT_EQ(ReadBytes(longPath), large);
+}
+
+// A file emptied or cut short while the game runs: its real entries join, and
+// the rows it lacks (no name, score 0, date 0) are no games to merge.
+TEST(RecordsFile, SaveMergesNoEmptyRowsFromAFileCutShort) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DRUPO.REC");
+    BestPlayers players;
+    players.Recs(4, 1) = {"Ann", 500, 1, 1.0};
+    ASSERT_EQ(GravaArqRec(players, path), QString());
+    BestPlayers rival;
+    rival.Recs(4, 1) = {"Rival", 900, 2, 3.0};
+    const QByteArray rivalLines = FormatRecords(rival);
+    for (const QByteArray& onDisk : {QByteArray(), rivalLines.left(rivalLines.indexOf('\n') + 1),
+                                     rivalLines.left(100)}) {
+        SCOPED_TRACE(onDisk.size());
+        BestPlayers ours = players;
+        ASSERT_EQ(LeArqRec(ours, path), QString());
+        WriteBytes(path, onDisk);
+        ASSERT_EQ(GravaArqRec(ours, path), QString());
+        BestPlayers read;
+        ASSERT_EQ(LeArqRec(read, path), QString());
+        for (const TRecEntry& entry : AllEntries(read))
+            EXPECT_FALSE(entry.Name.isEmpty() && entry.Score == 0) << "a row of no game";
+        EXPECT_EQ(read.Recs(4, 1).Name, onDisk.isEmpty() ? "Ann" : "Rival");
+        // Written back whole for the next round.
+        players = read;
+        EmptyEntry(players.Recs(4, 1));
+        players.Recs(4, 1) = {"Ann", 500, 1, 1.0};
+        for (int rank = 2; rank <= kRanks; ++rank)
+            EmptyEntry(players.Recs(4, rank));
+        ASSERT_EQ(GravaArqRec(players, path), QString());
+    }
+}
+
+// A Reset removes what the player saw; an entry another game saved meanwhile
+// was not seen, and comes in.
+TEST(RecordsFile, ResetHoldsAgainstTheMergeAndLetsNewEntriesIn) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DRUPO.REC");
+    BestPlayers start;
+    start.Recs(4, 1) = {"Ann", 500, 1, 1.0};
+    start.Recs(4, 2) = {"Bob", 400, 1, 1.0};
+    ASSERT_EQ(GravaArqRec(start, path), QString());
+    BestPlayers ours;
+    BestPlayers other;
+    ASSERT_EQ(LeArqRec(ours, path), QString());
+    ASSERT_EQ(LeArqRec(other, path), QString());
+    other.Recs(4, 3) = {"Cy", 300, 1, 2.0};
+    ASSERT_EQ(GravaArqRec(other, path), QString());
+
+    for (int rank = 1; rank <= kRanks; ++rank)
+        EmptyEntry(ours.Recs(4, rank));
+    ASSERT_EQ(GravaArqRec(ours, path), QString());
+    BestPlayers read;
+    ASSERT_EQ(LeArqRec(read, path), QString());
+    EXPECT_EQ(read.Recs(4, 1), (TRecEntry{"Cy", 300, 1, 2.0}));
+    EXPECT_EQ(read.Recs(4, 2), TRecEntry{});
+}
+
+// The game's own new entry keeps its mark when a merge brings one in above it.
+TEST(RecordsFile, MergeAboveTheNewEntryMovesItsMark) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DRUPO.REC");
+    BestPlayers ours;
+    ASSERT_EQ(LeArqRec(ours, path), QString());
+    ours.Recs(5, 1) = {"Top", 1000, 1, 1.0};
+    AtualizaGaleria(ours, 5, 500, 2, 2.0);
+    ASSERT_EQ(ours.GalleryPos, 2);
+    BestPlayers rival;
+    rival.Recs(5, 1) = {"Rival", 700, 3, 3.0};
+    rival.Recs(4, 1) = {"Four", 800, 3, 3.0}; // another level: no effect on the mark
+    WriteBytes(path, FormatRecords(rival));
+    ASSERT_EQ(GravaArqRec(ours, path), QString());
+    EXPECT_EQ(ours.GalleryPos, 3);
+    EXPECT_EQ(ours.Recs(5, ours.GalleryPos).Score, 500);
 }
 
 } // namespace

@@ -38,18 +38,24 @@ upper_of() {
   done | grep -m1 -x -e "$1" -e "$2"
 }
 
-# A complete temporary file of a save cut short, and a copy of the player's.
-printf 'left over' > "$RECORDS.Kq3Zt9"
-printf 'my copy' > "$RECORDS.backup"
+# A complete temporary file of a save cut short, and copies the player made,
+# whatever their names.
+LEFT_OVER="$PROGRAM_DIR/.DRUPO.REC.drupo-save-Kq3Zt9"
+printf 'left over' > "$LEFT_OVER"
+COPIES=(backup BACKUP Backup 2024v1 save01 KEEPME Kq3Zt9)
+for copy in "${COPIES[@]}"; do printf 'my copy' > "$RECORDS.$copy"; done
 start_game
 FIRST=$GAME_PID
 main=$(wait_window Drupo) || fail "no main window appeared: $(cat "$WORK/game.log")"
-sleep 0.5
-[ ! -e "$RECORDS.Kq3Zt9" ] || fail "the temporary file of a save cut short is still there"
-[ "$(cat "$RECORDS.backup")" = 'my copy' ] || fail "the player's copy was removed"
+for _ in $(seq 40); do [ -e "$LEFT_OVER" ] || break; sleep 0.05; done
+[ ! -e "$LEFT_OVER" ] || fail "the temporary file of a save cut short is still there"
+for copy in "${COPIES[@]}"; do
+  [ "$(cat "$RECORDS.$copy")" = 'my copy' ] || fail "the player's copy DRUPO.REC.$copy was removed"
+done
 
 # A save of the running game under way: no later start may touch it.
-printf 'in progress' > "$RECORDS.Wd8Xp2"
+IN_PROGRESS="$PROGRAM_DIR/.DRUPO.REC.drupo-save-Wd8Xp2"
+printf 'in progress' > "$IN_PROGRESS"
 # Another window over the game's, which the second start must bring it above.
 xmessage -geometry 600x400+0+0 'in front' 2> /dev/null &
 OVER_PID=$!
@@ -64,8 +70,8 @@ for _ in $(seq 40); do
 done
 [ "$(upper_of "$main" "$over")" = "$main" ] || fail "the running game was not brought to the front"
 kill "$OVER_PID"
-[ "$(cat "$RECORDS.Wd8Xp2")" = 'in progress' ] || fail "the second start touched a save under way"
-rm "$RECORDS.Wd8Xp2"
+[ "$(cat "$IN_PROGRESS")" = 'in progress' ] || fail "the second start touched a save under way"
+rm "$IN_PROGRESS"
 [ "$(xdotool search --onlyvisible --name '^Drupo$' | wc -l)" = 1 ] || fail "a second main window appeared"
 
 # The first game plays on: an entry, written as soon as it is named.
@@ -102,7 +108,7 @@ second_start
 
 # A copy of the game with records of its own runs beside it.
 cp -r "$PROGRAM_DIR" "$WORK/copy"
-rm -f "$WORK/copy/DRUPO.REC"*
+rm -f "$WORK/copy/DRUPO.REC"* "$WORK/copy/.DRUPO.REC"*
 (cd "$WORK/elsewhere" && exec "$WORK/copy/drupo") >> "$WORK/second.log" 2>&1 &
 SECOND_PID=$!
 for _ in $(seq 200); do
