@@ -267,6 +267,14 @@
         <source>not a regular file</source>
         <translation>keine reguläre Datei</translation>
     </message>
+    <message>
+        <source>it could not be read (%1), nor kept aside as %2 (%3)</source>
+        <translation>sie konnte weder gelesen (%1) noch als %2 beiseitegelegt werden (%3)</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2). It was kept as %3, and the best-players tables were written in its place.</source>
+        <translation>Die Bestenlisten-Datei %1 konnte nicht gelesen werden (%2). Sie wurde als %3 aufbewahrt, und die Bestenlisten wurden an ihrer Stelle geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -267,6 +267,14 @@
         <source>not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
+    <message>
+        <source>it could not be read (%1), nor kept aside as %2 (%3)</source>
+        <translation>no se pudo leer (%1) ni apartar como %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2). It was kept as %3, and the best-players tables were written in its place.</source>
+        <translation>No se pudo leer el archivo de récords %1 (%2). Se ha guardado como %3, y las tablas de récords se han escrito en su lugar.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -267,6 +267,14 @@
         <source>not a regular file</source>
         <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>it could not be read (%1), nor kept aside as %2 (%3)</source>
+        <translation>il n’a pu être ni lu (%1) ni mis de côté sous le nom %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2). It was kept as %3, and the best-players tables were written in its place.</source>
+        <translation>Impossible de lire le fichier du palmarès %1 (%2). Il a été conservé sous le nom %3, et les palmarès ont été écrits à sa place.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

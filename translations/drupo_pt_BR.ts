@@ -267,6 +267,14 @@
         <source>not a regular file</source>
         <translation>não é um arquivo comum</translation>
     </message>
+    <message>
+        <source>it could not be read (%1), nor kept aside as %2 (%3)</source>
+        <translation>não foi possível lê-lo (%1) nem guardá-lo à parte como %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2). It was kept as %3, and the best-players tables were written in its place.</source>
+        <translation>Não foi possível ler o arquivo de recordes %1 (%2). Ele foi guardado como %3, e as tabelas de recordes foram gravadas em seu lugar.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
