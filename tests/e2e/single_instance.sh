@@ -42,6 +42,13 @@ upper_of() {
 # whatever their names.
 LEFT_OVER="$PROGRAM_DIR/.DRUPO.REC.drupo-save-Kq3Zt9"
 printf 'left over' > "$LEFT_OVER"
+# A settings save cut short a while ago, and one under way in another game.
+mkdir -p "$XDG_CONFIG_HOME/drupo"
+OLD_SETTINGS_SAVE="$XDG_CONFIG_HOME/drupo/.DRUPO.INI.drupo-save-Ab12Cd"
+NEW_SETTINGS_SAVE="$XDG_CONFIG_HOME/drupo/.DRUPO.INI.drupo-save-Ef34Gh"
+printf 'left over' > "$OLD_SETTINGS_SAVE"
+touch -d '-2 minutes' "$OLD_SETTINGS_SAVE"
+printf 'in progress' > "$NEW_SETTINGS_SAVE"
 COPIES=(backup BACKUP Backup 2024v1 save01 KEEPME Kq3Zt9)
 for copy in "${COPIES[@]}"; do printf 'my copy' > "$RECORDS.$copy"; done
 start_game
@@ -52,6 +59,9 @@ for _ in $(seq 40); do [ -e "$LEFT_OVER" ] || break; sleep 0.05; done
 for copy in "${COPIES[@]}"; do
   [ "$(cat "$RECORDS.$copy")" = 'my copy' ] || fail "the player's copy DRUPO.REC.$copy was removed"
 done
+[ ! -e "$OLD_SETTINGS_SAVE" ] || fail "the settings save cut short is still there"
+[ -e "$NEW_SETTINGS_SAVE" ] || fail "a settings save under way was removed"
+rm "$NEW_SETTINGS_SAVE"
 
 # A save of the running game under way: no later start may touch it.
 IN_PROGRESS="$PROGRAM_DIR/.DRUPO.REC.drupo-save-Wd8Xp2"
