@@ -4,13 +4,15 @@
 
 # Front door: `make run` starts the game, `make test` runs every test,
 # `make install` and `make package` install it or package it for Debian,
-# `make dist` writes the source release.
-# Only run, test, test-sanitize, fuzz and deps install missing Debian packages.
+# `make dist` writes the source release, `make test-debian13` tests on Debian 13.
+# Only run, test, test-sanitize, fuzz, the Debian 13 targets and deps install
+# missing Debian packages.
 MAKEFLAGS += --no-print-directory
 BUILD ?= build
 PACKAGE_BUILD ?= build-package
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
+DEBIAN13_PACKAGE ?= build-package-debian13
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
@@ -19,7 +21,8 @@ VERSION := $(shell sed -n 's/^project.Drupo VERSION \([0-9.]*\).*/\1/p' CMakeLis
 # source release the time its files were archived with.
 SOURCE_DATE_EPOCH ?= $(shell test -e .git && git log -1 --format=%ct || stat -c %Y CMakeLists.txt)
 
-.PHONY: run test build deps bench clean install package dist test-sanitize fuzz
+.PHONY: run test build deps bench clean install package dist test-sanitize fuzz test-debian13 \
+  package-debian13
 
 # Configures a build folder once; later builds re-run CMake when its files change.
 configure = test -f $(2)/CMakeCache.txt || cmake -S $(1) -B $(2) $(3)
@@ -93,5 +96,19 @@ fuzz: deps
 	@cmake --build $(FUZZ_BUILD) -j$(JOBS)
 	./fuzz/run $(FUZZ_BUILD) $(SECONDS)
 
+# Every test again, on Debian 13 (g++ 14, Qt 6.8) and built with its warnings
+# as errors, then its package, lintian-clean and installed there, into
+# $(DEBIAN13_PACKAGE)/. In a chroot that the first run makes (minutes) and
+# later runs, from any clone, reuse: see scripts/debian13. Needs root (sudo).
+test-debian13: deps
+	JOBS=$(JOBS) ./scripts/debian13 test $(DEBIAN13_PACKAGE)
+
+# The Debian 13 package alone.
+package-debian13: deps
+	JOBS=$(JOBS) ./scripts/debian13 package $(DEBIAN13_PACKAGE)
+
+# The Debian 13 chroot too, unmounting what a killed run left mounted in it first.
 clean:
-	rm -rf $(BUILD) $(PACKAGE_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) drupo-$(VERSION).tar.xz
+	./scripts/debian13 clean
+	rm -rf $(BUILD) $(PACKAGE_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(DEBIAN13_PACKAGE) \
+	  drupo-$(VERSION).tar.xz

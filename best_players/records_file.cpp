@@ -175,7 +175,11 @@ std::optional<std::int32_t> ParseInteger(QStringView text) {
 std::optional<double> ParseDate(QStringView text) {
     static const QRegularExpression number(QRegularExpression::anchoredPattern(
         QStringLiteral("([+-]?)([0-9]+)(?:\\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?")));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    const QRegularExpressionMatch match = number.matchView(text);
+#else
     const QRegularExpressionMatch match = number.match(text);
+#endif
     if (!match.hasMatch())
         return std::nullopt;
     const bool negative = match.capturedView(1) == u"-";

@@ -26,6 +26,13 @@ GroupBoxStyle::GroupBoxStyle(QObject* parent) : QProxyStyle(QApplication::style(
     QImageReader reader(QString::fromLatin1(kFusionFrame), "png");
     reader.setAutoDetectImageFormat(false);
     frame_ = QPixmap::fromImage(reader.read());
+    // Fusion's frame starts below the title: Qt 6.4 moves it there when it
+    // draws the frame, Qt 6.8 already gives the frame's rectangle from there.
+    QStyleOptionGroupBox titled;
+    titled.rect = QRect(0, 0, 100, 100);
+    titled.text = QStringLiteral("x");
+    titled.subControls = SC_GroupBoxFrame | SC_GroupBoxLabel;
+    frameBelowTitle_ = baseStyle()->subControlRect(CC_GroupBox, &titled, SC_GroupBoxFrame).top() > 0;
 }
 
 void GroupBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
@@ -36,8 +43,11 @@ void GroupBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
     }
     // The frame starts below the title, or just below the top without one.
     const auto* box = qobject_cast<const QGroupBox*>(widget);
-    int top = kTopMargin;
-    if (!box || box->isCheckable() || !box->title().isEmpty())
-        top += qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
+    int top = 0;
+    if (!frameBelowTitle_) {
+        top = kTopMargin;
+        if (!box || box->isCheckable() || !box->title().isEmpty())
+            top += qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
+    }
     qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), kBorder, frame_);
 }

@@ -22,4 +22,5 @@ public:
 
 private:
     QPixmap frame_;
+    bool frameBelowTitle_ = false; // the rectangle given already starts below the title
 };

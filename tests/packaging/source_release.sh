@@ -76,9 +76,14 @@ fi
 
 # The checks Debian makes of a package's hardening. Control flow protection
 # is left out: Debian 12 builds with none (its C start files carry no marks).
+# Branch protection is arm64's alone, but Debian 13's tool asks it everywhere.
+unchecked=(--nocfprotection)
+if [ "$(dpkg --print-architecture)" != arm64 ] && grep -q nobranchprotection <<< "$(hardening-check --help 2>&1)"; then
+  unchecked+=(--nobranchprotection)
+fi
 mkdir "$WORK/root"
 dpkg-deb --extract "$deb" "$WORK/root"
-hardening-check --nocfprotection --quiet "$WORK/root/usr/games/drupo" \
+hardening-check "${unchecked[@]}" --quiet "$WORK/root/usr/games/drupo" \
   "$WORK/root/usr/lib/games/drupo/drupo_sound.so" || fail "the program or module is not hardened"
 
 lintian --pedantic --display-info "$deb" > "$WORK/lintian.log" 2>&1 || true
