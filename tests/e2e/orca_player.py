@@ -59,8 +59,8 @@ def heard_after(start, pattern, seconds=10.0):
     return None
 
 
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+def keys(*names, delay=60):
+    subprocess.run(["xdotool", "key", "--delay", str(delay), *names], check=True)
 
 
 def focus(title):
@@ -76,13 +76,16 @@ def press(label, key, pattern, seconds=10.0):
     """Presses a key; returns the match of the first line Orca then speaks that
     matches pattern, and logs what it said."""
     start = len(spoken())
-    keys(key)
+    keys(*key.split(), delay=20)
     m = heard_after(start, pattern, seconds)
     time.sleep(0.4)  # whatever else this key brings
     said = spoken()[start:]
     transcript.write(f"[{label}]\n" + "".join(f"  {line}\n" for line in said))
     transcript.flush()
     check(m, f"{label}: expected /{pattern}/, Orca said {said}")
+    # Each result is heard once.
+    check(len([line for line in said if re.search(pattern, line)]) <= 1,
+          f"{label}: heard more than once: {said}")
     return m, said
 
 
@@ -101,7 +104,7 @@ try:
     # To the bottom left corner, then right along the bottom row: every arrow
     # is heard with the cell it lands on.
     press("End of column", "Next", r"column 1, row 12, ")
-    group = lone = None
+    group = None
     for column in range(2, 19):
         m, _ = press("Right", "Right", rf"column {column}, row 12, (\w+), group of (\d+)")
         if not m:
@@ -109,16 +112,16 @@ try:
         size = int(m.group(2))
         if group is None and size >= 2:
             group = (column, size)
-        if lone is None and size == 1:
-            lone = column
     press("Up", "Up", r"column 18, row 11, ")
     press("Down", "Down", r"column 18, row 12, ")
     press("Left", "Left", r"column 17, row 12, ")
-    press("Start of row", "Home", r"column 1, row 12, ")
+    # A quick run of moves, as a held key makes: the cell it ends on is the
+    # last thing heard.
+    _, said = press("A run of Left", "Left " * 15 + "Left", r"column 1, row 12, ")
+    check(said and "column 1, row 12, " in said[-1], f"a run of moves ended with {said}")
 
     if check(group is not None, "no group in the bottom row"):
         column, size = group
-        press("Start of row", "Home", r"column 1, row 12, ")
         for c in range(2, column + 1):
             press("Right", "Right", rf"column {c}, row 12, ")
         m, _ = press("Space on a group", "space",
