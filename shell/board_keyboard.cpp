@@ -94,7 +94,8 @@ BoardKeyboard::BoardKeyboard(BoardWidget* board, const drupo::Game& game)
       restTimer_(new QTimer(this)) {
     restTimer_->setSingleShot(true);
     restTimer_->setInterval(kRestMs);
-    connect(restTimer_, &QTimer::timeout, this, [this] { TellFocus(false); });
+    // An outcome still to tell goes as a new object, as Announce sends it.
+    connect(restTimer_, &QTimer::timeout, this, [this] { TellFocus(!outcome_.isEmpty()); });
     board->setFocusPolicy(Qt::StrongFocus);
     board->setFocus();
     board->installEventFilter(this);
@@ -147,6 +148,9 @@ void BoardKeyboard::Announce(const QString& outcome) {
 #else
     // Before announcements, a screen reader (Orca 43) speaks neither a new
     // name nor an alert of this Qt; a new object taking the focus it reads.
+    // Without the focus (a game's end, whose window has just closed), the
+    // board tells it when the focus comes back.
+    untold_ = !board_->hasFocus();
     TellFocus(true);
 #endif
 }
@@ -167,9 +171,14 @@ bool BoardKeyboard::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
         return KeyPressed(static_cast<const QKeyEvent&>(*event));
     case QEvent::FocusIn:
-        // Back on the board: where the cursor is, once the board is heard.
+        // Back on the board: what the last command did, if it ended in
+        // another window (the end of a game) and was not heard yet; else
+        // where the cursor is, once the board is heard.
+        if (!untold_)
+            outcome_.clear();
+        untold_ = false;
         announced_ = CellName(cursor_.Index());
-        restTimer_->start();
+        restTimer_->start(); // after the board's own focus is heard
         return false;
     case QEvent::MouseButtonPress:
         // A mouse player sees the board as it always was.

@@ -65,5 +65,6 @@ private:
     CursorFrame* frame_;
     QString announced_;
     QString outcome_;
+    bool untold_ = false; // the outcome came while the board had no focus
     QTimer* restTimer_;
 };

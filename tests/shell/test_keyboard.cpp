@@ -69,6 +69,7 @@ private slots:
     void keysPlayAsTheMouseDoes();
     void frameShowsAfterAKeyAndGoesWhenTheMousePlays();
     void boardKeepsTheFocus();
+    void keypadNavigationIsTheScreenReaders();
     void keysOpenTheWindowsAndExit_data();
     void keysOpenTheWindowsAndExit();
     void noKeyWorksWhileAModalWindowIsOpen_data();
@@ -229,6 +230,26 @@ void TestKeyboard::boardKeepsTheFocus() {
     QVERIFY(f_.form->CheckBox1->isChecked());
     QCOMPARE(f_.form->Image217->findChild<BoardKeyboard*>()->Cursor().Cell(),
              (drupo::CellPos{2, 1}));
+}
+
+// Orca reviews the screen with the keypad's arrows and their kin: such a key
+// that reaches the board while Orca is slow to claim it leaves the cursor
+// where it is, while the same key off the keypad moves it.
+void TestKeyboard::keypadNavigationIsTheScreenReaders() {
+    f_.CreateForm();
+    f_.form->Game().DealBoard(ScriptedBoard(kBoard));
+    auto* keyboard = f_.form->Image217->findChild<BoardKeyboard*>();
+    KeyboardFixture::Type("Right Down"); // off every edge: each key can move it
+    const drupo::CellPos start{2, 2};
+    QCOMPARE(keyboard->Cursor().Cell(), start);
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
+                        Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown}) {
+        QTest::keyClick(QGuiApplication::focusWindow(), key, Qt::KeypadModifier);
+        QCOMPARE(keyboard->Cursor().Cell(), start);
+        QTest::keyClick(QGuiApplication::focusWindow(), key);
+        QVERIFY2(!(keyboard->Cursor().Cell() == start), qPrintable(QString::number(key, 16)));
+        KeyboardFixture::Type("Home PgUp Right Down");
+    }
 }
 
 void TestKeyboard::keysOpenTheWindowsAndExit_data() {
