@@ -34,9 +34,7 @@ public:
 
     bool isValid() const override { return !board_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return board_ ? board_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(board_.data());
     }
@@ -112,8 +110,8 @@ public:
         if (index < 0 || index >= drupo::kCells)
             return nullptr;
         if (ids_[index] == 0)
-            ids_[index] = QAccessible::registerAccessibleInterface(
-                new CellAccessible(widget(), index));
+            ids_[index] =
+                QAccessible::registerAccessibleInterface(new CellAccessible(widget(), index));
         return QAccessible::accessibleInterface(ids_[index]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {

@@ -70,6 +70,7 @@ private slots:
     void frameShowsAfterAKeyAndGoesWhenTheMousePlays();
     void boardKeepsTheFocus();
     void keypadNavigationIsTheScreenReaders();
+    void tabReachesEveryControl();
     void keysOpenTheWindowsAndExit_data();
     void keysOpenTheWindowsAndExit();
     void noKeyWorksWhileAModalWindowIsOpen_data();
@@ -250,6 +251,43 @@ void TestKeyboard::keypadNavigationIsTheScreenReaders() {
         QVERIFY2(!(keyboard->Cursor().Cell() == start), qPrintable(QString::number(key, 16)));
         KeyboardFixture::Type("Home PgUp Right Down");
     }
+}
+
+// Tab and Shift+Tab go round the toolbar, the level and Mute and back to the
+// board, each control telling its keys; the board has the keyboard first.
+void TestKeyboard::tabReachesEveryControl() {
+    f_.CreateForm();
+    TForm1& form = *f_.form;
+    QCOMPARE(QApplication::focusWidget(), form.Image217);
+    form.Game().DealBoard(ScriptedBoard(kBoard));
+    KeyboardFixture::Type("PgDown Space"); // a move, so that Back is enabled
+    // The controls one key visits from the board until it is back there.
+    const auto round = [&form](const QString& key) {
+        QList<QWidget*> visited;
+        for (int i = 0; i < 20 && !visited.contains(form.Image217); ++i) {
+            KeyboardFixture::Type(key);
+            visited << QApplication::focusWidget();
+        }
+        return visited;
+    };
+    const QList<QWidget*> forward = round(QStringLiteral("Tab"));
+    QCOMPARE(forward.last(), form.Image217);
+    const QList<QWidget*> controls = {form.SpeedButton1, form.SpeedButton5, form.SpeedButton3,
+                                      form.SpeedButton6, form.SpeedButton4, f_.LevelItem(4),
+                                      form.CheckBox1};
+    for (QWidget* control : controls) {
+        QVERIFY2(forward.contains(control), qPrintable(control->accessibleName()));
+        QVERIFY(control->accessibleDescription().startsWith(QStringLiteral("Keys: ")));
+    }
+    // Shift+Tab goes the same way round, backwards.
+    QList<QWidget*> backward = round(QStringLiteral("Shift+Tab"));
+    std::reverse(backward.begin(), backward.end() - 1);
+    QCOMPARE(backward, forward);
+    // Space on a focused control runs it: here Mute.
+    while (QApplication::focusWidget() != form.CheckBox1)
+        KeyboardFixture::Type(QStringLiteral("Tab"));
+    KeyboardFixture::Type(QStringLiteral("Space"));
+    QVERIFY(form.CheckBox1->isChecked());
 }
 
 void TestKeyboard::keysOpenTheWindowsAndExit_data() {
