@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 
 // The cursor's frame, drawn over the board: black outside and white inside, so
 // that it shows on every tile and on the backdrop. It covers the whole board
@@ -94,8 +95,11 @@ BoardKeyboard::BoardKeyboard(BoardWidget* board, const drupo::Game& game)
       restTimer_(new QTimer(this)) {
     restTimer_->setSingleShot(true);
     restTimer_->setInterval(kRestMs);
-    // An outcome still to tell goes as a new object, as Announce sends it.
-    connect(restTimer_, &QTimer::timeout, this, [this] { TellFocus(!outcome_.isEmpty()); });
+    // An outcome still to tell goes as a new object, as Announce sends it; so
+    // does the cell after the board's own focus, which Orca 43 would otherwise
+    // take for the object it already knows and pass over.
+    connect(restTimer_, &QTimer::timeout, this,
+            [this] { TellFocus(!outcome_.isEmpty() || std::exchange(renewNext_, false)); });
     board->setFocusPolicy(Qt::StrongFocus);
     board->setFocus();
     board->installEventFilter(this);
@@ -178,6 +182,7 @@ bool BoardKeyboard::eventFilter(QObject* watched, QEvent* event) {
             outcome_.clear();
         untold_ = false;
         announced_ = CellName(cursor_.Index());
+        renewNext_ = true;
         restTimer_->start(); // after the board's own focus is heard
         return false;
     case QEvent::MouseButtonPress:

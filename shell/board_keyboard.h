@@ -65,6 +65,7 @@ private:
     CursorFrame* frame_;
     QString announced_;
     QString outcome_;
-    bool untold_ = false; // the outcome came while the board had no focus
+    bool untold_ = false;    // the outcome came while the board had no focus
+    bool renewNext_ = false; // the board has just taken the focus
     QTimer* restTimer_;
 };

@@ -8,7 +8,8 @@
 
 Orca speaks through a speech server whose only voice appends each utterance to
 a file (orca.sh sets that up); this reads the file after each key. Plays arrow
-keys, a move, a click that finds no group, Back twice and a new game. Run
+keys, a move, a click that finds no group, Back twice, a new game, Tab to the
+toolbar and back, and a whole game to the gallery's name prompt. Run
 inside its own session bus, with the display set:
 orca_player.py PROGRAM WORKING_DIR SPOKEN_FILE TRANSCRIPT.
 """
@@ -47,16 +48,26 @@ def spoken():
 
 
 def heard_after(start, pattern, seconds=10.0):
-    """Waits until a line spoken after line `start` matches pattern; returns the match."""
+    """Waits until what was spoken after utterance `start` matches pattern, in one
+    utterance or across several; returns the match."""
     end = time.time() + seconds
     regex = re.compile(pattern)
     while time.time() < end:
-        for line in spoken()[start:]:
-            m = regex.search(line)
-            if m:
-                return m
+        m = regex.search(" ".join(spoken()[start:]))
+        if m:
+            return m
         time.sleep(0.05)
     return None
+
+
+def quiet_for(seconds, limit=30.0):
+    """Waits until Orca has said nothing for some seconds."""
+    end = time.time() + limit
+    last, since = len(spoken()), time.time()
+    while time.time() < end and time.time() - since < seconds:
+        time.sleep(0.1)
+        if len(spoken()) != last:
+            last, since = len(spoken()), time.time()
 
 
 def keys(*names, delay=60):
@@ -146,6 +157,62 @@ try:
     press("Back", "ctrl+z", r"Move taken back\. Score 0, 216 tiles left\.")
     press("Back again", "ctrl+z", r"Nothing to take back\.")
     press("New game", "ctrl+n", r"New game, 4 colors\. Score 0, 216 tiles left\.")
+
+    # Tab leaves the board for the toolbar, each button heard with its keys;
+    # Shift+Tab comes back to the board and its cell.
+    # (Back, with no move to take back, is passed by.)
+    press("Tab", "Tab", r"New game push button\. Keys: Ctrl\+N, F2\.")
+    press("Tab", "Tab", r"Gallery push button\. Keys: Ctrl\+G\.")
+    press("Shift+Tab", "shift+Tab", r"New game push button\. Keys: Ctrl\+N, F2\.")
+    press("Shift+Tab", "shift+Tab", r"column \d+, row 12, ")
+
+    # A whole game, played with the mouse, ends in the gallery: the name prompt
+    # is heard, and once the main window has the keyboard again, the end.
+    main_xid = focus("Drupo")
+    subprocess.run(["xdotool", "windowmove", "--sync", main_xid, "640", "0"], check=True)
+    time.sleep(0.3)
+    sweep = ["xdotool"]
+    for row in range(12, 0, -1):
+        for column in range(1, 19):
+            sweep += ["mousemove", "--window", main_xid, str(56 + 32 * (column - 1) + 16),
+                      str(80 + 32 * (row - 1) + 16), "click", "--delay", "5", "1"]
+    start = len(spoken())
+    gallery = None
+    for _ in range(80):
+        subprocess.run(sweep, check=True)
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Drupo Gallery$"],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            gallery = found[0]
+            break
+    if check(gallery is not None, "the game did not end in the gallery"):
+        # Orca, still working through the clicks of the sweeps, passes over the
+        # gallery's opening (it says "blank"); once it has caught up, the player
+        # asks where the keyboard is (Orca's "where am I", the keypad's Enter).
+        focus("Drupo Gallery")
+        quiet_for(1.5)
+        keys("KP_Enter")
+        m = heard_after(start, r"Player's name.*rank \d+")
+        time.sleep(0.5)
+        said = spoken()[start:]
+        transcript.write("[the game's end]\n" + "".join(f"  {line}\n" for line in said))
+        check(m, f"the name prompt was not heard: {said}")
+        start = len(spoken())
+        keys("Z", "e", "d", "Return")
+        # No window manager here: the main window is given the keyboard back.
+        for _ in range(100):
+            if not subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                                   "^Drupo Gallery$"], capture_output=True).stdout:
+                break
+            time.sleep(0.05)
+        focus("Drupo")
+        m = heard_after(start, r"Removed \d+\. Score [\d,]+, \d+ tiles left\. Game over\.")
+        time.sleep(0.5)
+        said = spoken()[start:]
+        transcript.write("[the gallery closed]\n" + "".join(f"  {line}\n" for line in said))
+        check(m, f"the end of the game was not heard: {said}")
+        check(len([line for line in said if "Game over." in line]) == 1,
+              f"the end of the game was heard more than once: {said}")
 finally:
     game.terminate()
     game.wait(10)
