@@ -186,13 +186,15 @@ try:
             gallery = found[0]
             break
     if check(gallery is not None, "the game did not end in the gallery"):
-        # Orca, still working through the clicks of the sweeps, passes over the
-        # gallery's opening (it says "blank"); once it has caught up, the player
-        # asks where the keyboard is (Orca's "where am I", the keypad's Enter).
+        # Orca works through the clicks of the sweeps long after the game has
+        # seen them, and may pass over the gallery's opening or lose track of
+        # the focus: the player moves to OK and back to the name box.
         focus("Drupo Gallery")
-        quiet_for(1.5)
-        keys("KP_Enter")
-        m = heard_after(start, r"Player's name.*rank \d+")
+        keys("Tab")
+        heard_after(start, r"OK push button", 60)
+        start = len(spoken())
+        keys("shift+Tab")
+        m = heard_after(start, r"Player's name.*rank \d+", 30)
         time.sleep(0.5)
         said = spoken()[start:]
         transcript.write("[the game's end]\n" + "".join(f"  {line}\n" for line in said))
@@ -206,7 +208,7 @@ try:
                 break
             time.sleep(0.05)
         focus("Drupo")
-        m = heard_after(start, r"Removed \d+\. Score [\d,]+, \d+ tiles left\. Game over\.")
+        m = heard_after(start, r"Removed \d+\. Score [\d,]+, \d+ tiles left\. Game over\.", 30)
         time.sleep(0.5)
         said = spoken()[start:]
         transcript.write("[the gallery closed]\n" + "".join(f"  {line}\n" for line in said))
