@@ -160,8 +160,9 @@ TGallery::TGallery(drupo::BestPlayers& players, std::function<int()> level, QWid
     BitBtn2->setIconSize(QSize(18, 18));
     connect(BitBtn2, &QPushButton::clicked, this, &TGallery::BitBtn2Click);
 
-    setTabOrder(BitBtn1, Edit1);
-    setTabOrder(Edit1, BitBtn2);
+    // From the name, Tab goes to OK, never first to Reset.
+    setTabOrder(Edit1, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
 
     DescribeGalleryForAccessibility(*this);
 

@@ -6,34 +6,96 @@
 
 #include "accessible_tree.h"
 #include "board_keyboard.h"
+#include "board_widget.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <cstdint>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
 // The property that holds a display's caption.
 constexpr char kCaption[] = "drupoCaption";
 
-// The board is one object to a screen reader, named by the cell under the
-// cursor; the cursor's frame is part of its look, not a child.
-class BoardAccessible final : public QAccessibleWidget {
+// A cell of the board, as a screen reader sees it: a list item named by what
+// it holds, focused while the cursor is on it and the board has the keyboard.
+class CellAccessible final : public QAccessibleInterface {
 public:
-    explicit BoardAccessible(QWidget* board) : QAccessibleWidget(board, QAccessible::Canvas) {}
+    CellAccessible(QWidget* board, int index) : board_(board), index_(index) {}
+
+    bool isValid() const override { return !board_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(board_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        const auto* keyboard = widget()->findChild<BoardKeyboard*>();
+        const BoardKeyboard* keyboard = Keyboard();
+        if (t != QAccessible::Name || !keyboard)
+            return {};
+        return keyboard->CellName(index_);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!board_)
+            return {};
+        const QRect cell = static_cast<BoardWidget*>(board_.data())->CellRect(index_);
+        return QRect(board_->mapToGlobal(cell.topLeft()), cell.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.focusable = true;
+        state.selectable = true;
+        const BoardKeyboard* keyboard = Keyboard();
+        const bool here = keyboard && keyboard->Cursor().Index() == index_;
+        state.focused = here && board_->hasFocus();
+        state.selected = here;
+        state.invisible = !board_ || !board_->isVisible();
+        return state;
+    }
+
+private:
+    const BoardKeyboard* Keyboard() const {
+        return board_ ? board_->findChild<BoardKeyboard*>() : nullptr;
+    }
+
+    QPointer<QWidget> board_;
+    int index_;
+};
+
+// The board is a list of its cells, row after row, the one under the cursor
+// focused. Each cell's interface is made on first use and lives as long as
+// the board's, unless it is made anew.
+class BoardAccessible final : public QAccessibleWidget {
+public:
+    explicit BoardAccessible(QWidget* board)
+        : QAccessibleWidget(board, QAccessible::List), ids_(drupo::kCells, 0) {}
+    ~BoardAccessible() override {
+        for (QAccessible::Id id : ids_)
+            if (id != 0)
+                QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name:
             //: What a screen reader calls the board.
-            return keyboard ? keyboard->AccessibleName()
-                            : QCoreApplication::translate("BoardAccessible", "Board");
+            return QCoreApplication::translate("BoardAccessible", "Board");
         case QAccessible::Description:
             //: What a screen reader says the board is.
             return QCoreApplication::translate("BoardAccessible", "Board of %1 columns by %2 rows")
@@ -43,10 +105,43 @@ public:
             return QAccessibleWidget::text(t);
         }
     }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return drupo::kCells; }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= drupo::kCells)
+            return nullptr;
+        if (ids_[index] == 0)
+            ids_[index] =
+                QAccessible::registerAccessibleInterface(new CellAccessible(widget(), index));
+        return QAccessible::accessibleInterface(ids_[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < drupo::kCells; ++i)
+            if (ids_[i] != 0 && QAccessible::accessibleInterface(ids_[i]) == child)
+                return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint point = widget()->mapFromGlobal(QPoint(x, y));
+        for (int i = 0; i < drupo::kCells; ++i)
+            if (static_cast<BoardWidget*>(widget())->CellRect(i).contains(point))
+                return child(i);
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        const auto* keyboard = widget()->findChild<BoardKeyboard*>();
+        return keyboard && widget()->hasFocus() ? child(keyboard->Cursor().Index()) : nullptr;
+    }
+
+    // Drops the cell's interface and makes another: to a screen reader, a new
+    // object, whose name it reads afresh.
+    QAccessibleInterface* Renew(int index) {
+        if (ids_[index] != 0)
+            QAccessible::deleteAccessibleInterface(std::exchange(ids_[index], 0));
+        return child(index);
+    }
+
+private:
+    mutable std::vector<QAccessible::Id> ids_;
 };
 
 // A display: its caption and the number it shows, also as a value. Its label
@@ -102,6 +197,13 @@ QAccessibleInterface* Describe(const QString& className, QObject* object) {
 }
 
 } // namespace
+
+QAccessibleInterface* BoardCellAccessible(QWidget* board, int index, bool renew) {
+    auto* list = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board));
+    if (!list || index < 0 || index >= drupo::kCells)
+        return nullptr;
+    return renew ? list->Renew(index) : list->child(index);
+}
 
 void NameForAccessibility(const WindowForAccessibility& window) {
     static bool factoryInstalled = false;

@@ -4,12 +4,13 @@
 
 // What assistive technology (AT-SPI screen readers) learns of the main window:
 // a name for every control, the displays with their values, and the board as
-// the cell under the keyboard's cursor.
+// a list of its cells, the one under the keyboard's cursor focused.
 #pragma once
 
 #include <utility>
 #include <vector>
 
+class QAccessibleInterface;
 class QLabel;
 class QWidget;
 
@@ -26,3 +27,7 @@ struct WindowForAccessibility {
 // Names the controls and has the board and the displays described by the
 // interfaces of this file. Call after AddKeyboardCommands.
 void NameForAccessibility(const WindowForAccessibility& window);
+
+// The interface of the cell at index of board; with renew, a new one made in
+// place of the old, which a screen reader takes for a new object.
+QAccessibleInterface* BoardCellAccessible(QWidget* board, int index, bool renew = false);

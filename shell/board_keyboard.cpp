@@ -4,6 +4,7 @@
 
 #include "board_keyboard.h"
 
+#include "board_accessible.h"
 #include "group_size.h"
 #include "key_bindings.h"
 
@@ -11,9 +12,11 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 
 // The cursor's frame, drawn over the board: black outside and white inside, so
 // that it shows on every tile and on the backdrop. It covers the whole board
@@ -81,10 +84,22 @@ std::optional<BoardCursor::Move> CursorMove(KeyCommand command) {
     }
 }
 
+// How long the cursor rests before a screen reader is told where it is: longer
+// than a held key's repeat, shorter than a player's pause between keys.
+constexpr int kRestMs = 80;
+
 } // namespace
 
 BoardKeyboard::BoardKeyboard(BoardWidget* board, const drupo::Game& game)
-    : QObject(board), board_(board), game_(game), frame_(new CursorFrame(board, cursor_)) {
+    : QObject(board), board_(board), game_(game), frame_(new CursorFrame(board, cursor_)),
+      restTimer_(new QTimer(this)) {
+    restTimer_->setSingleShot(true);
+    restTimer_->setInterval(kRestMs);
+    // An outcome still to tell goes as a new object, as Announce sends it; so
+    // does the cell after the board's own focus, which Orca 43 would otherwise
+    // take for the object it already knows and pass over.
+    connect(restTimer_, &QTimer::timeout, this,
+            [this] { TellFocus(!outcome_.isEmpty() || std::exchange(renewNext_, false)); });
     board->setFocusPolicy(Qt::StrongFocus);
     board->setFocus();
     board->installEventFilter(this);
@@ -95,9 +110,13 @@ bool BoardKeyboard::FrameShown() const {
 }
 
 QString BoardKeyboard::CellReport() const {
-    const drupo::CellPos cell = cursor_.Cell();
+    return CellReport(cursor_.Index());
+}
+
+QString BoardKeyboard::CellReport(int index) const {
+    const drupo::CellPos cell = drupo::CellOfIndex(index);
     const int colour = game_.Current().at(cell.column, cell.row);
-    if (!game_.Cell(cursor_.Index()).visible || colour < 1 || colour > drupo::kColourCount)
+    if (!game_.Cell(index).visible || colour < 1 || colour > drupo::kColourCount)
         //: What a screen reader says of an empty cell under the cursor.
         return tr("column %1, row %2, empty").arg(cell.column).arg(cell.row);
     //: What a screen reader says of the cell under the cursor: %3 is the tile's colour and %n
@@ -109,23 +128,44 @@ QString BoardKeyboard::CellReport() const {
         .arg(tr(kColourNames[colour - 1]));
 }
 
-QString BoardKeyboard::AccessibleName() const {
-    return outcome_.isEmpty() ? CellReport() : outcome_ + QLatin1Char(' ') + CellReport();
+QString BoardKeyboard::CellName(int index) const {
+    if (index != cursor_.Index() || outcome_.isEmpty())
+        return CellReport(index);
+    return outcome_ + QLatin1Char(' ') + CellReport(index);
 }
 
 void BoardKeyboard::AnnounceCell() {
-    const QString name = AccessibleName();
+    const QString name = CellName(cursor_.Index());
     if (name == announced_)
         return;
     announced_ = name;
-    QAccessibleEvent event(board_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    restTimer_->start();
 }
 
 void BoardKeyboard::Announce(const QString& outcome) {
     outcome_ = outcome;
-    announced_.clear();
-    AnnounceCell();
+    announced_ = CellName(cursor_.Index());
+    restTimer_->stop();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(board_, announced_);
+    QAccessible::updateAccessibility(&event);
+#else
+    // Before announcements, a screen reader (Orca 43) speaks neither a new
+    // name nor an alert of this Qt; a new object taking the focus it reads.
+    // Without the focus (a game's end, whose window has just closed), the
+    // board tells it when the focus comes back.
+    untold_ = !board_->hasFocus();
+    TellFocus(true);
+#endif
+}
+
+void BoardKeyboard::TellFocus(bool renew) {
+    if (!board_->hasFocus())
+        return;
+    if (QAccessibleInterface* cell = BoardCellAccessible(board_, cursor_.Index(), renew)) {
+        QAccessibleEvent event(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 bool BoardKeyboard::eventFilter(QObject* watched, QEvent* event) {
@@ -134,6 +174,17 @@ bool BoardKeyboard::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
         return KeyPressed(static_cast<const QKeyEvent&>(*event));
+    case QEvent::FocusIn:
+        // Back on the board: what the last command did, if it ended in
+        // another window (the end of a game) and was not heard yet; else
+        // where the cursor is, once the board is heard.
+        if (!untold_)
+            outcome_.clear();
+        untold_ = false;
+        announced_ = CellName(cursor_.Index());
+        renewNext_ = true;
+        restTimer_->start(); // after the board's own focus is heard
+        return false;
     case QEvent::MouseButtonPress:
         // A mouse player sees the board as it always was.
         frame_->hide();
@@ -153,6 +204,11 @@ bool BoardKeyboard::KeyPressed(const QKeyEvent& key) {
     if (!command)
         return false;
     if (const auto move = CursorMove(*command)) {
+        // The keypad's arrows and their kin are the screen reader's (Orca's
+        // flat review): one that reaches the board while the screen reader is
+        // slow to claim it must not move the cursor.
+        if (key.modifiers() & Qt::KeypadModifier)
+            return false;
         const QRect was = frame_->CellRect();
         cursor_.Go(*move);
         outcome_.clear(); // the news is old once the player looks elsewhere

@@ -16,6 +16,7 @@
 
 class CursorFrame;
 class QKeyEvent;
+class QTimer;
 
 class BoardKeyboard final : public QObject {
     Q_OBJECT
@@ -30,14 +31,18 @@ public:
     // What the cell under the cursor holds, in words: "column 3, row 7, blue,
     // group of 5", or "column 3, row 7, empty".
     QString CellReport() const;
-    // What a screen reader reads for the board: the outcome of the last
-    // command, while the cursor has not moved since, then the cell report.
-    QString AccessibleName() const;
+    QString CellReport(int index) const;
+    // What a screen reader reads for a cell: under the cursor, the outcome of
+    // the last command while the cursor has not moved since, then the cell
+    // report; elsewhere the cell report.
+    QString CellName(int index) const;
     // Tells assistive technology of the cell under the cursor when what it
-    // holds has changed since last told.
+    // holds has changed since last told: once the cursor rests, so that a
+    // held arrow key does not queue the screen reader's words for every cell
+    // it crossed.
     void AnnounceCell();
-    // Tells assistive technology what a command did ("Move taken back"),
-    // followed by the cell under the cursor; told even when it repeats.
+    // Tells assistive technology at once what a command did ("Move taken
+    // back"), followed by the cell under the cursor; told even when it repeats.
     void Announce(const QString& outcome);
 
 signals:
@@ -50,6 +55,9 @@ protected:
 private:
     bool KeyPressed(const QKeyEvent& key);
     void ShowFrame();
+    // Gives the cell under the cursor the screen reader's focus; renewed, as
+    // a new object.
+    void TellFocus(bool renew);
 
     BoardWidget* board_;
     const drupo::Game& game_;
@@ -57,4 +65,7 @@ private:
     CursorFrame* frame_;
     QString announced_;
     QString outcome_;
+    bool untold_ = false;    // the outcome came while the board had no focus
+    bool renewNext_ = false; // the board has just taken the focus
+    QTimer* restTimer_;
 };

@@ -50,6 +50,10 @@ void AddKeyboardCommands(QWidget& window, std::function<void(KeyCommand)> run,
         QObject::connect(shortcut, &QShortcut::activated, &window,
                          [run, command] { run(command); });
     }
-    for (const CommandControl& c : controls)
+    for (const CommandControl& c : controls) {
         DescribeKeys(c.control, c.command);
+        // Tab reaches it, so that a screen reader tells its name and keys; a
+        // click leaves the keyboard where it was, on the board.
+        c.control->setFocusPolicy(Qt::TabFocus);
+    }
 }

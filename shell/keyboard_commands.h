@@ -14,7 +14,7 @@
 class QWidget;
 
 // The control that also runs a command, whose accessible description tells
-// the command's keys.
+// the command's keys, and which Tab reaches (a click does not focus it).
 struct CommandControl {
     KeyCommand command;
     QWidget* control;

@@ -355,9 +355,9 @@ void TestGallery::endOfGameOpensTheGalleryToNameTheEntry() {
         QCOMPARE(Players().Recs(4, 1).Name, QString()); // the entry waits for the close
         QTest::keyClicks(Focused(), QStringLiteral("ob"));
         QCOMPARE(Gallery()->Cell(1, TGallery::NameCell)->text(), QStringLiteral("Bob"));
-        // Tab runs through the name box, Reset and OK.
+        // Tab runs from the name box to OK, then Reset.
         for (QWidget* next :
-             {static_cast<QWidget*>(Gallery()->BitBtn2), static_cast<QWidget*>(Gallery()->BitBtn1),
+             {static_cast<QWidget*>(Gallery()->BitBtn1), static_cast<QWidget*>(Gallery()->BitBtn2),
               static_cast<QWidget*>(Gallery()->Edit1)}) {
             QTest::keyClick(Focused(), Qt::Key_Tab);
             QCOMPARE(Focused(), next);

@@ -59,9 +59,12 @@ def hear(event):
     except Exception:
         role, focused = None, False
     # Qt 6.4 sends the object itself with a new name, and a screen reader reads the
-    # name from it when the event comes: so does this listener.
+    # name from it when the event comes: so does this listener, and so it reads
+    # the name of what takes the focus.
     words = event.any_data if isinstance(event.any_data, str) else None
-    if words is None and event.type.endswith("accessible-name"):
+    if event.type.startswith("object:state-changed:focused") and not event.detail1:
+        return
+    if words is None and (event.type.endswith("accessible-name") or "focused" in event.type):
         try:
             words = event.source.name
         except Exception:
@@ -135,23 +138,27 @@ def unnamed(node, path=""):
     return bad
 
 
+def cells_told():
+    """What the board told: each cell that took the focus, with its name then."""
+    return [h for h in heard if h[0] == "object:state-changed:focused"
+            and h[1] == pyatspi.ROLE_LIST_ITEM]
+
+
 def board_words_after(action):
-    """Runs action; returns the words last told by the focused board."""
+    """Runs action; returns the words last told by the board's focused cell."""
     del heard[:]
     action()
-    told = wait_for(lambda: [h for h in heard
-                             if h[0] == "object:property-change:accessible-name"
-                             and h[1] == pyatspi.ROLE_CANVAS], 10)
+    wait_for(cells_told, 10)
     pump(0.3)
-    told = [h for h in heard if h[0] == "object:property-change:accessible-name"
-            and h[1] == pyatspi.ROLE_CANVAS]
+    told = cells_told()
     if not check(told, "the board told nothing"):
         return ""
-    check(all(h[2] for h in told), "the board told it without having the focus")
+    check(all(h[2] for h in told), "the board told it without the cell having the focus")
     return told[-1][3] or ""
 
 
-for kind in ("object:property-change:accessible-name", "object:property-change:accessible-value"):
+for kind in ("object:property-change:accessible-name", "object:property-change:accessible-value",
+             "object:state-changed:focused"):
     pyatspi.Registry.registerEventListener(hear, kind)
 
 game = subprocess.Popen([program], cwd=workdir, stdout=open(log, "w"), stderr=subprocess.STDOUT)
@@ -161,29 +168,38 @@ try:
         sys.exit(1)
     focus("Drupo")
     pump(1.0)
-    board = find(main, lambda n: n.getRole() == pyatspi.ROLE_CANVAS)
+    board = find(main, lambda n: n.getRole() == pyatspi.ROLE_LIST and n.name == "Board")
     tiles = find(main, lambda n: n.name.startswith("Tiles left:"))
     check(board is not None and tiles is not None, "no board or no tiles-left display")
     check(board.getState().contains(pyatspi.STATE_FOCUSED), "the board does not have the focus")
+    check(board.childCount == 216, f"the board lists {board.childCount} cells")
     check(value_of(tiles) == 216, "the tiles-left display's value is not 216")
 
     # Walk the cursor from the bottom left until it rests on a group, then play it.
     cell = re.compile(r"column (\d+), row (\d+), (\w+), group of (\d+)$")
 
+    def under_cursor():
+        told = cells_told()
+        return told[-1][3] or "" if told else ""
+
     def walk_to(wanted):
         """Moves the cursor along the rows from the bottom up until the cell under it
-        holds a group of a wanted size; returns the match of its words."""
+        holds a group of a wanted size; returns the match of its words. Each key
+        waits for the cell it lands on to take the focus."""
         for row in range(12, 0, -1):
-            keys("Home", "Next") if row == 12 else keys("Up")
-            keys("Home")
             for column in range(1, 19):
+                del heard[:]
                 if column > 1:
                     keys("Right")
+                elif row == 12:
+                    keys("Home", "Next", "Right", "Home")
+                else:
+                    keys("Up", "Home")
                 at = f"column {column}, row {row}, "
-                if not wait_for(lambda: at in board.name, 5):
-                    check(False, f"the cursor did not reach {at!r}: {board.name!r}")
+                if not wait_for(lambda: at in under_cursor(), 5):
+                    check(False, f"the cursor did not reach {at!r}: {under_cursor()!r}")
                     return None
-                m = cell.search(board.name)
+                m = cell.search(under_cursor())
                 if m and wanted(int(m.group(4))):
                     return m
         return None
@@ -318,8 +334,10 @@ try:
         focus("Drupo Gallery")
         keys("Z", "e", "d", "Return")
         wait_for(lambda: window("Drupo Gallery") is None)
-        told = wait_for(lambda: [h for h in heard if h[1] == pyatspi.ROLE_CANVAS
-                                 and h[3] and "Game over." in h[3]], 10)
+        # A window manager gives the keyboard back to the main window; the
+        # board, focused again, tells how the game ended.
+        focus("Drupo")
+        told = wait_for(lambda: [h for h in cells_told() if h[3] and "Game over." in h[3]], 10)
         if check(told, "the end of the game was not told"):
             print("end:", told[-1][3])
 finally:

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: MIT
 
 // What a screen reader learns of the main window: the names of its controls,
-// the displays with their values, the board as the cell under the cursor, and
-// the events that tell of a change.
+// the displays with their values, the board as a list of its cells with the
+// one under the cursor focused, and the events that tell of a change.
 #include "keyboard_fixture.h"
 
 #include <QAccessible>
@@ -26,10 +26,12 @@ QString Name(QObject* object) {
 }
 
 // The events sent while a test runs, with the name each object had then, and
-// the value a value change told.
+// the value a value change told. A cell has no object of its own: its events
+// are its board's, with the cell's name.
 struct Heard {
     QObject* object;
     QAccessible::Event type;
+    QAccessible::Role role;
     QString name;
     QVariant value;
 };
@@ -39,7 +41,34 @@ void Hear(QAccessibleEvent* event) {
     QVariant value;
     if (event->type() == QAccessible::ValueChanged)
         value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
-    heard.push_back({event->object(), event->type(), Name(event->object()), value});
+    QAccessibleInterface* iface = event->accessibleInterface();
+    QObject* object = event->object();
+    if (!object && iface && iface->parent())
+        object = iface->parent()->object();
+    QString name = iface ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        name = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#endif
+    heard.push_back(
+        {object, event->type(), iface ? iface->role() : QAccessible::NoRole, name, value});
+}
+
+// What the board told a screen reader: each cell that took the focus, with
+// its name then, and each announcement.
+std::vector<QString> Told(QObject* board) {
+    std::vector<QString> told;
+    for (const Heard& h : heard) {
+        const bool cell = h.type == QAccessible::Focus && h.role == QAccessible::ListItem;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        const bool announced = h.type == QAccessible::Announcement;
+#else
+        const bool announced = false;
+#endif
+        if (h.object == board && (cell || announced))
+            told.push_back(h.name);
+    }
+    return told;
 }
 
 // The nodes under iface that a screen reader would read as their role alone,
@@ -140,9 +169,8 @@ void TestAccessible::controlsAreNamed_data() {
                                << "6 colors";
     QTest::newRow("Mute") << "CheckBox1"
                           << "Mute";
-    // The first deal is of one colour only.
     QTest::newRow("board") << "Image217"
-                           << "column 1, row 1, blue, group of 216";
+                           << "Board";
 }
 
 void TestAccessible::controlsAreNamed() {
@@ -195,9 +223,23 @@ void TestAccessible::boardReportsTheCellUnderTheCursor() {
     KeyboardFixture::Type(keys);
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(f_.form->Image217);
     QVERIFY(board);
-    QCOMPARE(board->text(QAccessible::Name), report);
-    QVERIFY(board->state().focusable);
+    QCOMPARE(board->role(), QAccessible::List);
+    QCOMPARE(board->childCount(), 216);
     QVERIFY(board->state().focused);
+    // The cell under the cursor, found as the focused child and by its place.
+    QAccessibleInterface* cell = board->focusChild();
+    QVERIFY(cell);
+    QCOMPARE(cell->role(), QAccessible::ListItem);
+    QCOMPARE(cell->text(QAccessible::Name), report);
+    QVERIFY(cell->state().focusable);
+    QVERIFY(cell->state().focused);
+    QCOMPARE(cell->parent(), board);
+    QCOMPARE(board->child(board->indexOfChild(cell)), cell);
+    QCOMPARE(board->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+    // Every other cell is there too, named by what it holds and not focused.
+    QAccessibleInterface* other = board->child(board->indexOfChild(cell) == 0 ? 1 : 0);
+    QVERIFY(other->text(QAccessible::Name).startsWith(QStringLiteral("column ")));
+    QVERIFY(!other->state().focused);
 }
 
 void TestAccessible::changesAreAnnounced() {
@@ -206,21 +248,23 @@ void TestAccessible::changesAreAnnounced() {
     heard.clear();
     QObject* board = f_.form->Image217;
 
-    // Every move of the cursor is told; a key that cannot move it tells nothing new.
+    // A quick run of moves, as a held key makes, tells only the cell it ends
+    // on, once the cursor rests; moves one at a time are each told.
     KeyboardFixture::Type("Right Left Left Up PgDown");
-    std::vector<QString> names;
-    for (const Heard& h : HeardFrom(board))
-        names.push_back(h.name);
-    QCOMPARE(names, (std::vector<QString>{"column 2, row 1, empty", "column 1, row 1, empty",
-                                          "column 1, row 12, blue, group of 5"}));
+    QTRY_COMPARE(Told(board), std::vector<QString>{"column 1, row 12, blue, group of 5"});
+    KeyboardFixture::Type("Up");
+    QTRY_COMPARE(Told(board).size(), std::size_t(2));
+    QCOMPARE(Told(board).back(), QStringLiteral("column 1, row 11, blue, group of 5"));
+    KeyboardFixture::Type("Down");
+    QTRY_COMPARE(Told(board).size(), std::size_t(3));
 
-    // A move tells what it did with the cell under the cursor, and both displays change.
+    // A move tells at once what it did with the cell under the cursor, and both displays change.
     heard.clear();
     KeyboardFixture::Type("Space");
-    QCOMPARE(HeardFrom(board).size(), std::size_t(1));
-    QCOMPARE(HeardFrom(board).back().name,
-             "Removed 5. Score " + QLocale().toString(f_.form->Game().Current().Score) +
-                 ", 49 tiles left. column 1, row 12, yellow, group of 3");
+    QCOMPARE(Told(board),
+             std::vector<QString>{"Removed 5. Score " +
+                                  QLocale().toString(f_.form->Game().Current().Score) +
+                                  ", 49 tiles left. column 1, row 12, yellow, group of 3"});
     std::vector<QVariant> values;
     for (const Heard& h : heard)
         if (h.object == f_.form->Panel4 && h.type == QAccessible::ValueChanged)
@@ -265,9 +309,9 @@ void TestAccessible::commandsTellWhatTheyDid() {
     f_.CreateForm();
     f_.form->Game().DealBoard(ScriptedBoard(kBoard));
     KeyboardFixture::Type(keys);
-    const std::vector<Heard> told = HeardFrom(f_.form->Image217);
+    const std::vector<QString> told = Told(f_.form->Image217);
     QVERIFY(!told.empty());
-    QCOMPARE(told.back().name, words.arg(QLocale().toString(f_.form->Game().Current().Score)));
+    QCOMPARE(told.back(), words.arg(QLocale().toString(f_.form->Game().Current().Score)));
 }
 
 void TestAccessible::mouseCommandsTellToo() {
@@ -276,7 +320,7 @@ void TestAccessible::mouseCommandsTellToo() {
     QStringList told;
     for (const QString click : {"cell:1,12", "cell:3,11", "back", "level:5", "new"}) {
         f_.Click(click);
-        told << HeardFrom(f_.form->Image217).back().name.section(QLatin1Char('.'), 0, 0);
+        told << Told(f_.form->Image217).back().section(QLatin1Char('.'), 0, 0);
     }
     QCOMPARE(told, (QStringList{"Removed 5", "No group here", "Move taken back",
                                 "New game, 5 colors", "New game, 5 colors"}));

@@ -69,6 +69,8 @@ private slots:
     void keysPlayAsTheMouseDoes();
     void frameShowsAfterAKeyAndGoesWhenTheMousePlays();
     void boardKeepsTheFocus();
+    void keypadNavigationIsTheScreenReaders();
+    void tabReachesEveryControl();
     void keysOpenTheWindowsAndExit_data();
     void keysOpenTheWindowsAndExit();
     void noKeyWorksWhileAModalWindowIsOpen_data();
@@ -229,6 +231,63 @@ void TestKeyboard::boardKeepsTheFocus() {
     QVERIFY(f_.form->CheckBox1->isChecked());
     QCOMPARE(f_.form->Image217->findChild<BoardKeyboard*>()->Cursor().Cell(),
              (drupo::CellPos{2, 1}));
+}
+
+// Orca reviews the screen with the keypad's arrows and their kin: such a key
+// that reaches the board while Orca is slow to claim it leaves the cursor
+// where it is, while the same key off the keypad moves it.
+void TestKeyboard::keypadNavigationIsTheScreenReaders() {
+    f_.CreateForm();
+    f_.form->Game().DealBoard(ScriptedBoard(kBoard));
+    auto* keyboard = f_.form->Image217->findChild<BoardKeyboard*>();
+    KeyboardFixture::Type("Right Down"); // off every edge: each key can move it
+    const drupo::CellPos start{2, 2};
+    QCOMPARE(keyboard->Cursor().Cell(), start);
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
+                        Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown}) {
+        QTest::keyClick(QGuiApplication::focusWindow(), key, Qt::KeypadModifier);
+        QCOMPARE(keyboard->Cursor().Cell(), start);
+        QTest::keyClick(QGuiApplication::focusWindow(), key);
+        QVERIFY2(!(keyboard->Cursor().Cell() == start), qPrintable(QString::number(key, 16)));
+        KeyboardFixture::Type("Home PgUp Right Down");
+    }
+}
+
+// Tab and Shift+Tab go round the toolbar, the level and Mute and back to the
+// board, each control telling its keys; the board has the keyboard first.
+void TestKeyboard::tabReachesEveryControl() {
+    f_.CreateForm();
+    TForm1& form = *f_.form;
+    QCOMPARE(QApplication::focusWidget(), form.Image217);
+    form.Game().DealBoard(ScriptedBoard(kBoard));
+    KeyboardFixture::Type("PgDown Space"); // a move, so that Back is enabled
+    // The controls one key visits from the board until it is back there.
+    const auto round = [&form](const QString& key) {
+        QList<QWidget*> visited;
+        for (int i = 0; i < 20 && !visited.contains(form.Image217); ++i) {
+            KeyboardFixture::Type(key);
+            visited << QApplication::focusWidget();
+        }
+        return visited;
+    };
+    const QList<QWidget*> forward = round(QStringLiteral("Tab"));
+    QCOMPARE(forward.last(), form.Image217);
+    const QList<QWidget*> controls = {form.SpeedButton1, form.SpeedButton5, form.SpeedButton3,
+                                      form.SpeedButton6, form.SpeedButton4, f_.LevelItem(4),
+                                      form.CheckBox1};
+    for (QWidget* control : controls) {
+        QVERIFY2(forward.contains(control), qPrintable(control->accessibleName()));
+        QVERIFY(control->accessibleDescription().startsWith(QStringLiteral("Keys: ")));
+    }
+    // Shift+Tab goes the same way round, backwards.
+    QList<QWidget*> backward = round(QStringLiteral("Shift+Tab"));
+    std::reverse(backward.begin(), backward.end() - 1);
+    QCOMPARE(backward, forward);
+    // Space on a focused control runs it: here Mute.
+    while (QApplication::focusWidget() != form.CheckBox1)
+        KeyboardFixture::Type(QStringLiteral("Tab"));
+    KeyboardFixture::Type(QStringLiteral("Space"));
+    QVERIFY(form.CheckBox1->isChecked());
 }
 
 void TestKeyboard::keysOpenTheWindowsAndExit_data() {
