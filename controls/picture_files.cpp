@@ -43,3 +43,13 @@ QImage ReadDoubleSize(const QString& fileName) {
     image.setDevicePixelRatio(2.0);
     return image;
 }
+
+QImage ReadPicture(const QString& fileName) {
+    const QImage image = ReadDoubleSize(fileName);
+    return image.isNull() ? ReadBitmap(fileName) : image;
+}
+
+QPixmap LoadPicture(const QString& fileName) {
+    // Converted once here rather than on every paint of a stretched part.
+    return QPixmap::fromImage(ReadPicture(fileName).convertToFormat(QImage::Format_RGB32));
+}

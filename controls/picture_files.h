@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 
 // Reads one of the game's pictures, all BMP files, with Qt's own BMP reader.
@@ -26,3 +27,9 @@ QString DoubleSizeName(const QString& fileName);
 // wants one and the file reads; otherwise a null image, and the caller keeps
 // the picture at its own size.
 QImage ReadDoubleSize(const QString& fileName);
+
+// A backdrop or other picture from the working directory, drawn at twice the
+// size where a screen wants it; null when missing. ReadPicture keeps it as
+// stored (the backdrop's 8-bit colours take a quarter of a full-colour copy).
+QImage ReadPicture(const QString& fileName);
+QPixmap LoadPicture(const QString& fileName);

@@ -4,8 +4,10 @@
 
 // Drupo: start-up, the message loop, and shutdown.
 #include "application.h"
+#include "clock_seed.h"
 #include "command_line.h"
 #include "data_location.h"
+#include "error_box.h"
 #include "lazy_sound_cues.h"
 #include "main_window.h"
 #include "orderly_shutdown.h"
@@ -13,8 +15,9 @@
 #include "safe_file.h"
 #include "settings.h"
 #include "single_instance.h"
-#include "startup.h"
+#include "tile_pictures.h"
 #include "translations.h"
+#include "working_folder.h"
 
 #include <QIcon>
 #include <QLocale>
