@@ -4,19 +4,37 @@
 
 #include "picture_files.h"
 
-#include <QFile>
+#include "safe_file.h"
+
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImageReader>
 
+namespace {
+
+// The largest picture the game ships is the backdrop, well under a megabyte.
+constexpr qsizetype kMaxPictureBytes = qsizetype{16} << 20;
+
+} // namespace
+
 QImage ReadBitmap(const QString& fileName, QString* error) {
-    // Opened here so that a missing or unreadable file gives the system's reason.
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    // Read here, and only from a regular file, so that a missing or unreadable
+    // file gives the system's reason and a FIFO in a picture's place no wait.
+    drupo::FileRead file = drupo::ReadRegularFile(fileName, kMaxPictureBytes);
+    if (!file.ok()) {
+        if (error) {
+            using Problem = drupo::FileRead::Problem;
+            *error = file.problem == Problem::NotRegular ? QStringLiteral("not a regular file")
+                     : file.problem == Problem::TooLarge
+                         ? QStringLiteral("larger than %1 MB, too large for a picture")
+                               .arg(kMaxPictureBytes >> 20)
+                         : file.reason;
+        }
         return {};
     }
-    QImageReader reader(&file, "bmp");
+    QBuffer buffer(&file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull() && error)
