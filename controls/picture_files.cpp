@@ -15,9 +15,7 @@ namespace {
 // The largest picture the game ships is the backdrop, well under a megabyte.
 constexpr qsizetype kMaxPictureBytes = qsizetype{16} << 20;
 
-} // namespace
-
-QImage ReadBitmap(const QString& fileName, QString* error) {
+QImage ReadImage(const QString& fileName, const char* format, QString* error) {
     // Read here, and only from a regular file, so that a missing or unreadable
     // file gives the system's reason and a FIFO in a picture's place no wait.
     drupo::FileRead file = drupo::ReadRegularFile(fileName, kMaxPictureBytes);
@@ -34,12 +32,22 @@ QImage ReadBitmap(const QString& fileName, QString* error) {
     }
     QBuffer buffer(&file.bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
+    QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull() && error)
         *error = reader.errorString();
     return image;
+}
+
+} // namespace
+
+QImage ReadBitmap(const QString& fileName, QString* error) {
+    return ReadImage(fileName, "bmp", error);
+}
+
+QImage ReadPng(const QString& fileName) {
+    return ReadImage(fileName, "png", nullptr);
 }
 
 bool DoubleSizeWanted() {

@@ -16,6 +16,8 @@
 // whether it reads the file. On failure returns a null image and, when asked,
 // the reason in error.
 QImage ReadBitmap(const QString& fileName, QString* error = nullptr);
+// The same for a PNG picture, without the reason.
+QImage ReadPng(const QString& fileName);
 
 // True when some screen shows more than one device pixel per logical pixel.
 bool DoubleSizeWanted();
