@@ -23,16 +23,6 @@ QString StoredName(const QString& text) {
     return text.left(units);
 }
 
-QString WithoutControlCharacters(QString text) {
-    for (QChar& c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || (u >= 0x2028 && u <= 0x202E) ||
-            (u >= 0x2066 && u <= 0x2069))
-            c = QLatin1Char(' ');
-    }
-    return text;
-}
-
 std::size_t BestPlayers::Index(int level, int rank) {
     assert(level >= kFirstLevel && level <= kLastLevel);
     assert(rank >= 1 && rank <= kRanks);

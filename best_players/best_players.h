@@ -7,6 +7,7 @@
 #pragma once
 
 #include "board.h"
+#include "one_line_text.h"
 
 #include <QByteArray>
 #include <QString>
@@ -38,12 +39,6 @@ void EmptyEntry(TRecEntry& entry);
 // The first kNameLength characters (code points, not UTF-16 units) of `text`:
 // what a name keeps when it is stored into an entry.
 QString StoredName(const QString& text);
-
-// `text` with each character that could break or reorder a line of text
-// turned into a blank: control characters (C0, DEL and the C1 range), line
-// and paragraph separators, and the bidirectional embedding, override and
-// isolate controls. The one rule for a name entering the game or its file.
-QString WithoutControlCharacters(QString text);
 
 class BestPlayers final {
 public:

@@ -6,7 +6,6 @@
 #include "gallery.h"
 
 #include "clock.h"
-#include "gallery_accessible.h"
 #include "label3d.h"
 #include "number_text.h"
 #include "window_style.h"
@@ -163,8 +162,6 @@ TGallery::TGallery(drupo::BestPlayers& players, std::function<int()> level, QWid
     // From the name, Tab goes to OK, never first to Reset.
     setTabOrder(Edit1, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
-
-    DescribeGalleryForAccessibility(*this);
 
     // The frame adds to this client size what the window's outer 403 by 437 holds.
     resize(395, 410);

@@ -15,8 +15,6 @@
 
 namespace drupo {
 
-inline constexpr char kRecordsFileName[] = "DRUPO.REC";
-
 // A larger file cannot be a records file, and is not read into memory.
 inline constexpr qsizetype kMaxRecordsFileSize = qsizetype{1} << 20;
 

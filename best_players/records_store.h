@@ -7,6 +7,7 @@
 #pragma once
 
 #include "best_players.h"
+#include "data_location.h"
 #include "records_file.h"
 
 #include <QString>

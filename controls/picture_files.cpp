@@ -4,24 +4,50 @@
 
 #include "picture_files.h"
 
-#include <QFile>
+#include "safe_file.h"
+
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImageReader>
 
-QImage ReadBitmap(const QString& fileName, QString* error) {
-    // Opened here so that a missing or unreadable file gives the system's reason.
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+namespace {
+
+// The largest picture the game ships is the backdrop, well under a megabyte.
+constexpr qsizetype kMaxPictureBytes = qsizetype{16} << 20;
+
+QImage ReadImage(const QString& fileName, const char* format, QString* error) {
+    // Read here, and only from a regular file, so that a missing or unreadable
+    // file gives the system's reason and a FIFO in a picture's place no wait.
+    drupo::FileRead file = drupo::ReadRegularFile(fileName, kMaxPictureBytes);
+    if (!file.ok()) {
+        if (error) {
+            using Problem = drupo::FileRead::Problem;
+            *error = file.problem == Problem::NotRegular ? QStringLiteral("not a regular file")
+                     : file.problem == Problem::TooLarge
+                         ? QStringLiteral("larger than %1 MB, too large for a picture")
+                               .arg(kMaxPictureBytes >> 20)
+                         : file.reason;
+        }
         return {};
     }
-    QImageReader reader(&file, "bmp");
+    QBuffer buffer(&file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull() && error)
         *error = reader.errorString();
     return image;
+}
+
+} // namespace
+
+QImage ReadBitmap(const QString& fileName, QString* error) {
+    return ReadImage(fileName, "bmp", error);
+}
+
+QImage ReadPng(const QString& fileName) {
+    return ReadImage(fileName, "png", nullptr);
 }
 
 bool DoubleSizeWanted() {
@@ -42,4 +68,14 @@ QImage ReadDoubleSize(const QString& fileName) {
     QImage image = ReadBitmap(DoubleSizeName(fileName));
     image.setDevicePixelRatio(2.0);
     return image;
+}
+
+QImage ReadPicture(const QString& fileName) {
+    const QImage image = ReadDoubleSize(fileName);
+    return image.isNull() ? ReadBitmap(fileName) : image;
+}
+
+QPixmap LoadPicture(const QString& fileName) {
+    // Converted once here rather than on every paint of a stretched part.
+    return QPixmap::fromImage(ReadPicture(fileName).convertToFormat(QImage::Format_RGB32));
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 
 // Reads one of the game's pictures, all BMP files, with Qt's own BMP reader.
@@ -15,6 +16,8 @@
 // whether it reads the file. On failure returns a null image and, when asked,
 // the reason in error.
 QImage ReadBitmap(const QString& fileName, QString* error = nullptr);
+// The same for a PNG picture, without the reason.
+QImage ReadPng(const QString& fileName);
 
 // True when some screen shows more than one device pixel per logical pixel.
 bool DoubleSizeWanted();
@@ -26,3 +29,9 @@ QString DoubleSizeName(const QString& fileName);
 // wants one and the file reads; otherwise a null image, and the caller keeps
 // the picture at its own size.
 QImage ReadDoubleSize(const QString& fileName);
+
+// A backdrop or other picture from the working directory, drawn at twice the
+// size where a screen wants it; null when missing. ReadPicture keeps it as
+// stored (the backdrop's 8-bit colours take a quarter of a full-colour copy).
+QImage ReadPicture(const QString& fileName);
+QPixmap LoadPicture(const QString& fileName);

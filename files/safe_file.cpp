@@ -103,6 +103,14 @@ FileRead ReadRegularFile(const QString& path, qsizetype limit) {
         return fail(FileRead::Problem::NotRegular);
     if (status.st_size > limit)
         return fail(FileRead::Problem::TooLarge);
+    // Read through Qt, which retries an interrupted read: the sound module
+    // links this too, and a hardened build wants no unchecked read() of its own.
+    QFile file;
+    if (!file.open(fd.get(), QIODevice::ReadOnly | QIODevice::Unbuffered,
+                   QFileDevice::DontCloseHandle)) {
+        read.reason = file.errorString();
+        return fail(FileRead::Problem::Unreadable);
+    }
     // The size may grow while it is read: read one byte past the limit to see.
     read.bytes.resize(qsizetype(status.st_size) + 1);
     qsizetype got = 0;
@@ -112,11 +120,11 @@ FileRead ReadRegularFile(const QString& path, qsizetype limit) {
                 return fail(FileRead::Problem::TooLarge);
             read.bytes.resize(std::min<qsizetype>(got * 2 + 64, limit + 1));
         }
-        const ssize_t n = ::read(fd.get(), read.bytes.data() + got, size_t(read.bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return fail(FileRead::Problem::Unreadable, errno);
+        const qint64 n = file.read(read.bytes.data() + got, read.bytes.size() - got);
+        if (n < 0) {
+            read.reason = file.errorString();
+            return fail(FileRead::Problem::Unreadable);
+        }
         if (n == 0)
             break;
         got += n;

@@ -13,7 +13,7 @@
 #include "records_store.h"
 #include "settings.h"
 
-#include "application.h"
+#include "error_box.h"
 
 #include <QAccessible>
 #include <QGroupBox>

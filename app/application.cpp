@@ -4,11 +4,8 @@
 
 #include "application.h"
 
-#include "data_location.h"
+#include "error_box.h"
 
-#include <QMessageBox>
-
-#include <cstdio>
 #include <exception>
 
 DrupoApplication::DrupoApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -26,11 +23,4 @@ bool DrupoApplication::notify(QObject* receiver, QEvent* event) {
         ShowErrorBox(QCoreApplication::translate("DrupoApplication", "An unknown error occurred."));
     }
     return false;
-}
-
-void ShowErrorBox(const QString& text) {
-    // Also on standard error, for a player who started the game from a terminal.
-    std::fprintf(stderr, "Drupo: %s\n", qUtf8Printable(text));
-    //: Title of the error box: the game's name, usually kept as it is.
-    QMessageBox::critical(nullptr, QCoreApplication::translate("DrupoApplication", "Drupo"), text);
 }

@@ -5,8 +5,6 @@
 #include "data_location.h"
 
 #include "install_dirs.h"
-#include "records_store.h"
-#include "startup.h"
 #include "xdg_home.h"
 
 #include <QCoreApplication>

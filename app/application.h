@@ -8,11 +8,13 @@
 
 #include <QApplication>
 
+namespace drupo {
+// The name of the desktop entry, the themed icon and the metainfo.
+inline constexpr char kApplicationId[] = DRUPO_APP_ID;
+} // namespace drupo
+
 class DrupoApplication final : public QApplication {
 public:
     DrupoApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
-
-// The error box, titled with the game's name.
-void ShowErrorBox(const QString& text);

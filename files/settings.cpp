@@ -5,8 +5,8 @@
 // The game's settings and where they live.
 #include "settings.h"
 
-#include "best_players.h"
 #include "board.h"
+#include "one_line_text.h"
 #include "profile_file.h"
 #include "xdg_home.h"
 

@@ -7,12 +7,19 @@
 // and sound module relative to the program and keeps the records per player.
 #pragma once
 
+#include "board.h"
+
 #include <QString>
 
 namespace drupo {
 
-// The name of the desktop entry, the themed icon and the metainfo.
-inline constexpr char kApplicationId[] = DRUPO_APP_ID;
+// The tile bitmaps, in colour order 1 blue .. 6 silver. The data folder is
+// the one that holds them.
+inline constexpr const char* kTileFiles[kColourCount] = {
+    "azul1.bmp", "amarelo1.bmp", "verde1.bmp", "vermelho1.bmp", "cyan1.bmp", "prata1.bmp"};
+
+// The best players' tables, in the data folder or the player's own.
+inline constexpr char kRecordsFileName[] = "DRUPO.REC";
 
 enum class Layout { Portable, Installed };
 

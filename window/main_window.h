@@ -12,7 +12,7 @@
 #include "game.h"
 #include "key_bindings.h"
 #include "qt_clock.h"
-#include "startup.h"
+#include "tile_pictures.h"
 
 #include <QMainWindow>
 #include <QStringList>

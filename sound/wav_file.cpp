@@ -5,17 +5,10 @@
 // A small reader of RIFF PCM WAV files (8- or 16-bit, mono or stereo).
 #include "wav_file.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "safe_file.h"
 
 #include <bit>
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -114,32 +107,22 @@ std::optional<WavSound> ReadWavFile(const QString& path, QString* problem) {
     const QString tooLarge =
         QStringLiteral("larger than %1 MB, too large for a sound").arg(kMaxWavFileBytes >> 20);
     const QString notRegular = QStringLiteral("not a regular file");
-    // Looked at before opening: a FIFO would block the game, a device might never end.
-    const QFileInfo info(path);
-    if (!info.exists())
+    // Only a regular file, opened without blocking: a FIFO would block the
+    // game, a device might never end.
+    const drupo::FileRead file = drupo::ReadRegularFile(path, kMaxWavFileBytes);
+    switch (file.problem) {
+    case drupo::FileRead::Problem::None:
+        break;
+    case drupo::FileRead::Problem::Missing:
         return refuse({});
-    if (!info.isFile())
+    case drupo::FileRead::Problem::NotRegular:
         return refuse(notRegular);
-    if (info.size() > kMaxWavFileBytes)
+    case drupo::FileRead::Problem::TooLarge:
         return refuse(tooLarge);
-    // Opened without blocking and looked at again, should it have been replaced meanwhile.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return refuse(QString::fromLocal8Bit(std::strerror(errno)));
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return refuse(file.errorString());
+    case drupo::FileRead::Problem::Unreadable:
+        return refuse(file.reason);
     }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return refuse(notRegular);
-    const QByteArray bytes = file.read(kMaxWavFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return refuse(file.errorString());
-    if (bytes.size() > kMaxWavFileBytes)
-        return refuse(tooLarge);
-    std::optional<WavSound> sound = ParseWav(bytes);
+    std::optional<WavSound> sound = ParseWav(file.bytes);
     if (!sound)
         return refuse(QStringLiteral("not a WAV file of 8- or 16-bit PCM in one or two channels"));
     return sound;

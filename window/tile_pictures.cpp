@@ -2,26 +2,17 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "startup.h"
+#include "tile_pictures.h"
 
 #include "data_location.h"
 #include "picture_files.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTime>
-
-void MakeDataFolderCurrent() {
-    QDir::setCurrent(drupo::ProgramDataLocation().dataFolder);
-}
-
-std::uint32_t ClockSeed() {
-    return static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay());
-}
 
 bool LoadTileImages(TileImages& tiles, QString& error) {
     for (int colour = 1; colour <= drupo::kColourCount; ++colour) {
-        const QString name = QString::fromLatin1(kTileFiles[colour - 1]);
+        const QString name = QString::fromLatin1(drupo::kTileFiles[colour - 1]);
         QString reason;
         const QImage image = ReadBitmap(name, &reason);
         if (image.isNull()) {
@@ -36,14 +27,4 @@ bool LoadTileImages(TileImages& tiles, QString& error) {
         tiles[colour] = QPixmap::fromImage(doubleSize.isNull() ? image : doubleSize);
     }
     return true;
-}
-
-QImage ReadPicture(const QString& fileName) {
-    const QImage image = ReadDoubleSize(fileName);
-    return image.isNull() ? ReadBitmap(fileName) : image;
-}
-
-QPixmap LoadPicture(const QString& fileName) {
-    // Converted once here rather than on every paint of a stretched part.
-    return QPixmap::fromImage(ReadPicture(fileName).convertToFormat(QImage::Format_RGB32));
 }

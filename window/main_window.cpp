@@ -4,16 +4,18 @@
 
 #include "main_window.h"
 
-#include "application.h"
 #include "board_accessible.h"
 #include "board_announcer.h"
 #include "board_keyboard.h"
 #include "data_location.h"
+#include "error_box.h"
 #include "gallery.h"
+#include "gallery_accessible.h"
 #include "group_box_style.h"
 #include "keyboard_commands.h"
 #include "message_window.h"
 #include "number_text.h"
+#include "picture_files.h"
 #include "ranking.h"
 #include "records_store.h"
 #include "rules_window.h"
@@ -95,6 +97,8 @@ TGallery* TForm1::MakeGallery() {
     if (!Gallery) {
         const auto level = [this] { return game_.Level(); };
         Gallery = new TGallery(bestPlayers_, level, this);
+        // What a screen reader hears is laid over the finished gallery.
+        DescribeGalleryForAccessibility(*Gallery);
         connect(Gallery, &TGallery::tableReset, this, &TForm1::SaveRecords);
     }
     return Gallery;

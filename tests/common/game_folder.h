@@ -7,7 +7,7 @@
 #pragma once
 
 #include "cue_sink.h"
-#include "startup.h"
+#include "tile_pictures.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "game_state.h"
-#include "startup.h"
+#include "tile_pictures.h"
 #include "stretched_picture.h"
 
 #include <QImage>

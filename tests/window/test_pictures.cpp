@@ -8,6 +8,7 @@
 // between, the double-size ones scaled down smoothly.
 #include "main_window.h"
 
+#include "data_location.h"
 #include "first_colour.h"
 #include "gallery.h"
 #include "game_folder.h"
@@ -126,7 +127,7 @@ void TestPictures::boardDrawsBackdropAndTilesForTheScreen() {
             const drupo::CellImage& cell = form_->Game().Cell(i);
             if (cell.visible)
                 painter.drawImage(form_->Image217->CellRect(i).topLeft() * r,
-                                  PictureAtRatio(kTileFiles[cell.picture - 1], r));
+                                  PictureAtRatio(drupo::kTileFiles[cell.picture - 1], r));
         }
         painter.end();
         QCOMPARE(grab.size(), expected.size());
@@ -137,7 +138,7 @@ void TestPictures::boardDrawsBackdropAndTilesForTheScreen() {
     // inside of a cell holds colours the tile has not (a plain pick of
     // pixels would show only the tile's own).
     const int picture = form_->Game().Cell(drupo::IndicePeca(1, 12)).picture;
-    const QImage tile = PictureAtRatio(kTileFiles[picture - 1], 2);
+    const QImage tile = PictureAtRatio(drupo::kTileFiles[picture - 1], 2);
     QSet<QRgb> tileColours;
     for (int y = 0; y < tile.height(); ++y)
         for (int x = 0; x < tile.width(); ++x)
@@ -211,7 +212,7 @@ void TestPictures::missingDoubleSizeFallsBackButMissingTileStillFails() {
         QSKIP("no double-size picture is read at ratio 1");
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    for (const char* name : kTileFiles) {
+    for (const char* name : drupo::kTileFiles) {
         const QString file = QString::fromLatin1(name);
         QVERIFY(QFile::copy(file, folder.filePath(file)));
         QVERIFY(QFile::copy(DoubleSizeName(file), folder.filePath(DoubleSizeName(file))));

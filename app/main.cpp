@@ -4,19 +4,24 @@
 
 // Drupo: start-up, the message loop, and shutdown.
 #include "application.h"
+#include "clock_seed.h"
 #include "command_line.h"
 #include "data_location.h"
+#include "error_box.h"
 #include "lazy_sound_cues.h"
 #include "main_window.h"
 #include "orderly_shutdown.h"
+#include "picture_files.h"
 #include "random_source.h"
 #include "safe_file.h"
 #include "settings.h"
 #include "single_instance.h"
-#include "startup.h"
+#include "tile_pictures.h"
 #include "translations.h"
+#include "working_folder.h"
 
 #include <QIcon>
+#include <QPixmap>
 #include <QLocale>
 
 #include <csignal>
@@ -28,9 +33,12 @@ constexpr int kSettingsSaveSeconds = 60;
 
 // Looking the icon up reads every icon theme's index, a quarter of the work
 // before the first frame: it waits for that frame, or for an error box.
+// Without a themed icon, the one beside the pictures, read as they are read.
 void SetWindowIcon() {
-    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(drupo::kApplicationId),
-                                                 QIcon(QStringLiteral("drupo.png"))));
+    QIcon icon = QIcon::fromTheme(QString::fromLatin1(drupo::kApplicationId));
+    if (icon.isNull() || icon.availableSizes().isEmpty())
+        icon = QIcon(QPixmap::fromImage(ReadPng(QStringLiteral("drupo.png"))));
+    QApplication::setWindowIcon(icon);
 }
 
 } // namespace
