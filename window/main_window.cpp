@@ -219,9 +219,10 @@ void TForm1::CreateSidePanel() {
     connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
 }
 
-// The board takes the keyboard and the other controls none: arrows and Space
-// always reach the board, while the panel's controls keep their mouse
-// behaviour. Every other key is a shortcut that runs its control's handler.
+// The board takes the keyboard first, and a click on a control leaves it
+// there: arrows and Space reach the board. Tab and Shift+Tab walk the
+// controls and back to the board, for a player without a mouse. Every other
+// key is a shortcut that runs its control's handler.
 void TForm1::CreateKeyboard() {
     keyboard_ = new BoardKeyboard(Image217, game_);
     connect(keyboard_, &BoardKeyboard::cellPlayed, this, &TForm1::Image1Click);
