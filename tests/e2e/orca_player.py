@@ -161,9 +161,9 @@ try:
     # Tab leaves the board for the toolbar, each button heard with its keys;
     # Shift+Tab comes back to the board and its cell.
     # (Back, with no move to take back, is passed by.)
-    press("Tab", "Tab", r"New game push button\. Keys: Ctrl\+N, F2\.")
-    press("Tab", "Tab", r"Gallery push button\. Keys: Ctrl\+G\.")
-    press("Shift+Tab", "shift+Tab", r"New game push button\. Keys: Ctrl\+N, F2\.")
+    press("Tab", "Tab", r"New game (push )?button\. Keys: Ctrl\+N, F2\.")
+    press("Tab", "Tab", r"Gallery (push )?button\. Keys: Ctrl\+G\.")
+    press("Shift+Tab", "shift+Tab", r"New game (push )?button\. Keys: Ctrl\+N, F2\.")
     press("Shift+Tab", "shift+Tab", r"column \d+, row 12, ")
 
     # A whole game, played with the mouse, ends in the gallery: the name prompt
@@ -191,7 +191,7 @@ try:
         # the focus: the player moves to OK and back to the name box.
         focus("Drupo Gallery")
         keys("Tab")
-        heard_after(start, r"OK push button", 60)
+        heard_after(start, r"OK (push )?button", 60)
         start = len(spoken())
         keys("shift+Tab")
         m = heard_after(start, r"Player's name.*rank \d+", 30)

@@ -139,9 +139,11 @@ def unnamed(node, path=""):
 
 
 def cells_told():
-    """What the board told: each cell that took the focus, with its name then."""
-    return [h for h in heard if h[0] == "object:state-changed:focused"
-            and h[1] == pyatspi.ROLE_LIST_ITEM]
+    """What the board told: each cell that took the focus, with its name then,
+    and each announcement, where Qt has them (6.8 and later) for a result."""
+    return [h for h in heard if (h[0] == "object:state-changed:focused"
+                                 and h[1] == pyatspi.ROLE_LIST_ITEM)
+            or h[0].startswith("object:announcement")]
 
 
 def board_words_after(action):
@@ -153,12 +155,13 @@ def board_words_after(action):
     told = cells_told()
     if not check(told, "the board told nothing"):
         return ""
-    check(all(h[2] for h in told), "the board told it without the cell having the focus")
+    check(all(h[2] or h[0].startswith("object:announcement") for h in told),
+          "the board told it without the cell having the focus")
     return told[-1][3] or ""
 
 
 for kind in ("object:property-change:accessible-name", "object:property-change:accessible-value",
-             "object:state-changed:focused"):
+             "object:state-changed:focused", "object:announcement"):
     pyatspi.Registry.registerEventListener(hear, kind)
 
 game = subprocess.Popen([program], cwd=workdir, stdout=open(log, "w"), stderr=subprocess.STDOUT)
