@@ -11,7 +11,9 @@ set -euo pipefail
 SUITE=$1
 LOG=$(mktemp)
 trap 'rm -f "$LOG"' EXIT
-strace -f -e trace=fdatasync,fsync,rename,renameat,renameat2 -o "$LOG" \
+# LeakSanitizer cannot run under strace; test_safe_file checks for leaks itself.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  strace -f -e trace=fdatasync,fsync,rename,renameat,renameat2 -o "$LOG" \
   "$SUITE" --gtest_filter='SaveAtomically.ReplacesTheFileWholeKeepingItsModeAndLinks' > /dev/null
 calls=$(grep -oE '(fdatasync|fsync|rename[a-z0-9]*)\(' "$LOG" | tr -d '(' | tr '\n' ' ')
 case "$calls" in
