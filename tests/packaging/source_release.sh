@@ -87,9 +87,13 @@ hardening-check "${unchecked[@]}" --quiet "$WORK/root/usr/games/drupo" \
   "$WORK/root/usr/lib/games/drupo/drupo_sound.so" || fail "the program or module is not hardened"
 
 # Newer appstreamcli fails the metainfo for want of a homepage, which the game
-# has not; the metainfo_valid test checks the file for all else.
-lintian --pedantic --display-info --suppress-tags appstream-metadata-validation-failed \
-  "$deb" > "$WORK/lintian.log" 2>&1 || true
+# has not; the metainfo_valid test checks the file for all else. An older
+# lintian has no such tag, and would refuse to be told of it.
+waived=()
+if lintian-explain-tags appstream-metadata-validation-failed > /dev/null 2>&1; then
+  waived=(--suppress-tags appstream-metadata-validation-failed)
+fi
+lintian --pedantic --display-info "${waived[@]}" "$deb" > "$WORK/lintian.log" 2>&1 || true
 cat "$WORK/lintian.log"
 grep -E '^[EWP]: ' "$WORK/lintian.log" && fail "lintian reports the tags above"
 grep -E 'hardening' "$WORK/lintian.log" && fail "lintian reports a hardening tag"
