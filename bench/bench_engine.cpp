@@ -25,6 +25,7 @@ struct SilentListener final : GameListener {
     void AtualizaBotoes() override {}
     void PlayCue(Cue) override {}
     void ClearPendingEntry() override {}
+    void GameOver(const MoveOutcome&) override {}
     bool RankFinishedGame() override { return false; }
     void ShowGalleryForNewEntry() override {}
     void ShowGameOverMessage() override {}

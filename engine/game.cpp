@@ -92,6 +92,7 @@ MoveOutcome Game::Image1Click(int index) {
 
     if (!TemMovesLeft()) {
         outcome.gameOver = true;
+        listener_.GameOver(outcome);
         EndGame();
     }
     return outcome;

@@ -8,6 +8,8 @@
 
 namespace drupo {
 
+struct MoveOutcome;
+
 enum class Cue { Move, Failure, GameOver, Back };
 
 class GameListener {
@@ -24,6 +26,9 @@ public:
 
     // A deal starts a game with no best-players entry pending.
     virtual void ClearPendingEntry() = 0;
+    // The click ended the game: told before the game is ranked, so that what
+    // it did is heard before any window opens on the end.
+    virtual void GameOver(const MoveOutcome& lastClick) = 0;
     // The game is over: rank it in its level's table. Returns true when it
     // made an entry.
     virtual bool RankFinishedGame() = 0;

@@ -16,11 +16,13 @@ BoardAnnouncer::BoardAnnouncer(const drupo::Game& game, BoardKeyboard* keyboard,
     : QObject(keyboard), game_(game), keyboard_(keyboard), tilesLeft_(tilesLeft), score_(score) {}
 
 void BoardAnnouncer::Played(const drupo::MoveOutcome& outcome) {
-    if (outcome.removed <= 0) {
+    if (outcome.removed <= 0 && !outcome.gameOver) {
         Tell(tr("No group here."));
         return;
     }
-    QString words = tr("Removed %1.").arg(outcome.removed) + QLatin1Char(' ') + Tally();
+    QString words =
+        outcome.removed > 0 ? tr("Removed %1.").arg(outcome.removed) : tr("No group here.");
+    words += QLatin1Char(' ') + Tally();
     if (outcome.gameOver)
         words += QLatin1Char(' ') + tr("Game over.");
     Tell(words);

@@ -9,6 +9,7 @@
 #include "key_bindings.h"
 
 #include <QAccessible>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -152,10 +153,30 @@ void BoardKeyboard::Announce(const QString& outcome) {
 #else
     // Before announcements, a screen reader (Orca 43) speaks neither a new
     // name nor an alert of this Qt; a new object taking the focus it reads.
-    // Without the focus (a game's end, whose window has just closed), the
-    // board tells it when the focus comes back.
+    // So a board command run from another control of the window takes the
+    // keyboard back to the board, where its result is told once the board's
+    // own focus is heard. Without the keyboard in the window at all, the
+    // board tells it when the keyboard comes back.
     untold_ = !board_->hasFocus();
+    if (untold_ && board_->isActiveWindow()) {
+        board_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     TellFocus(true);
+#endif
+}
+
+void BoardKeyboard::LetResultBeRead() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Orca 43 reads a focus event some tens of milliseconds after it comes,
+    // more when busy, and drops it once its window is no longer active.
+    constexpr int kReadingMs = 500;
+    if (!QAccessible::isActive() || !board_->hasFocus())
+        return;
+    QEventLoop wait;
+    QTimer::singleShot(kReadingMs, &wait, &QEventLoop::quit);
+    // The screen reader's questions come over the bus; the player's keys wait.
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
 #endif
 }
 

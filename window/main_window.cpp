@@ -340,7 +340,9 @@ void TForm1::LayOut() {
 }
 
 void TForm1::Image1Click(int index) {
-    announcer_->Played(game_.Image1Click(index));
+    const drupo::MoveOutcome outcome = game_.Image1Click(index);
+    if (!outcome.gameOver) // the end was told before its window opened
+        announcer_->Played(outcome);
 }
 
 void TForm1::Image1MouseUp() {
@@ -401,6 +403,11 @@ void TForm1::PlayCue(drupo::Cue cue) {
 
 void TForm1::ClearPendingEntry() {
     bestPlayers_.GalleryPos = drupo::kNoEntry;
+}
+
+void TForm1::GameOver(const drupo::MoveOutcome& lastClick) {
+    announcer_->Played(lastClick);
+    keyboard_->LetResultBeRead();
 }
 
 bool TForm1::RankFinishedGame() {

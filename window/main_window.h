@@ -113,6 +113,7 @@ private:
     void AtualizaBotoes() override;
     void PlayCue(drupo::Cue cue) override;
     void ClearPendingEntry() override;
+    void GameOver(const drupo::MoveOutcome& lastClick) override;
     bool RankFinishedGame() override;
     void ShowGalleryForNewEntry() override;
     void ShowGameOverMessage() override;

@@ -15,6 +15,8 @@ orca_player.py PROGRAM WORKING_DIR SPOKEN_FILE TRANSCRIPT.
 """
 import re
 import subprocess
+
+import pyatspi
 import sys
 import time
 
@@ -102,6 +104,39 @@ def press(label, key, pattern, seconds=10.0):
 
 CELL = r"column (\d+), row (\d+), (?:(\w+), group of (\d+)|empty)"
 
+
+def board_list():
+    """The board as the accessibility bus shows it: a list of its cells."""
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is not None and application.name == "Drupo":
+            for window in application:
+                found = find(window, lambda n: n.getRole() == pyatspi.ROLE_LIST and n.name == "Board")
+                if found is not None:
+                    return found
+    return None
+
+
+def find(node, predicate):
+    if predicate(node):
+        return node
+    for child in node:
+        if child is not None:
+            found = find(child, predicate)
+            if found is not None:
+                return found
+    return None
+
+
+def groups(board):
+    """The cells that hold a group of two or more, lowest first, as their names tell."""
+    cells = []
+    board.clearCache()  # a cell's name changes with no event to say so
+    for cell in board:
+        m = re.search(CELL, cell.name)
+        if m and m.group(4) and int(m.group(4)) >= 2:
+            cells.append((int(m.group(1)), int(m.group(2))))
+    return sorted(cells, key=lambda c: (-c[1], c[0]))
+
 check(heard_after(0, r"Screen reader on", 30), "Orca did not start speaking")
 game = subprocess.Popen([program], cwd=workdir, stdout=open(workdir + "/../game.log", "w"),
                         stderr=subprocess.STDOUT)
@@ -165,40 +200,54 @@ try:
     press("Tab", "Tab", r"Gallery (push )?button\. Keys: Ctrl\+G\.")
     press("Shift+Tab", "shift+Tab", r"New game (push )?button\. Keys: Ctrl\+N, F2\.")
     press("Shift+Tab", "shift+Tab", r"column \d+, row 12, ")
+    # A board command run from a toolbar button is heard as from the board.
+    press("Tab", "Tab", r"New game (push )?button\.")
+    press("Space on New game", "space", r"New game, 4 colors\. Score 0, 216 tiles left\. column")
 
-    # A whole game, played with the mouse, ends in the gallery: the name prompt
-    # is heard, and once the main window has the keyboard again, the end.
+    # A whole game, played with the mouse a group at a time, as the board's
+    # cells tell them: each move heard, then the end, then the gallery.
     main_xid = focus("Drupo")
     subprocess.run(["xdotool", "windowmove", "--sync", main_xid, "640", "0"], check=True)
     time.sleep(0.3)
-    sweep = ["xdotool"]
-    for row in range(12, 0, -1):
-        for column in range(1, 19):
-            sweep += ["mousemove", "--window", main_xid, str(56 + 32 * (column - 1) + 16),
-                      str(80 + 32 * (row - 1) + 16), "click", "--delay", "5", "1"]
+    board = board_list()
     start = len(spoken())
     gallery = None
-    for _ in range(80):
-        subprocess.run(sweep, check=True)
+    for _ in range(216):
+        target = next(iter(groups(board)), None)
+        if target is None:
+            break
+        column, row = target
+        before = len(spoken())
+        subprocess.run(["xdotool", "mousemove", "--window", main_xid,
+                        str(56 + 32 * (column - 1) + 16), str(80 + 32 * (row - 1) + 16),
+                        "click", "1"], check=True)
+        if heard_after(before, r"Game over\.", 0.3):
+            break
+        heard_after(before, r"Removed \d+", 5)
+    for _ in range(100):
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Drupo Gallery$"],
                                capture_output=True, text=True).stdout.split()
         if found:
             gallery = found[0]
             break
+        time.sleep(0.1)
     if check(gallery is not None, "the game did not end in the gallery"):
-        # Orca works through the clicks of the sweeps long after the game has
-        # seen them, and may pass over the gallery's opening or lose track of
-        # the focus: the player moves to OK and back to the name box.
+        end = heard_after(start, r"Removed \d+\. Score [\d,]+, \d+ tiles? left\. Game over\.", 30)
+        # No window manager here: the gallery is given the keyboard.
         focus("Drupo Gallery")
-        keys("Tab")
-        heard_after(start, r"OK (push )?button", 60)
-        start = len(spoken())
-        keys("shift+Tab")
         m = heard_after(start, r"Player's name.*rank \d+", 30)
         time.sleep(0.5)
         said = spoken()[start:]
-        transcript.write("[the game's end]\n" + "".join(f"  {line}\n" for line in said))
+        transcript.write("[the game's end]\n" + "".join(
+            f"  {line}\n" for line in said if not line.startswith("Removed") or "Game over" in line))
+        check(end, f"the end of the game was not heard: {said}")
         check(m, f"the name prompt was not heard: {said}")
+        # The final score comes before the gallery speaks.
+        if end and m:
+            gallery_words = [i for i, line in enumerate(said) if "Gallery" in line]
+            over = [i for i, line in enumerate(said) if "Game over." in line]
+            check(over and gallery_words and over[0] < gallery_words[0],
+                  f"the final score was not heard before the gallery: {said}")
         start = len(spoken())
         keys("Z", "e", "d", "Return")
         # No window manager here: the main window is given the keyboard back.
@@ -208,13 +257,13 @@ try:
                 break
             time.sleep(0.05)
         focus("Drupo")
-        m = heard_after(start, r"Removed \d+\. Score [\d,]+, \d+ tiles left\. Game over\.", 30)
+        m = heard_after(start, CELL, 30)
         time.sleep(0.5)
         said = spoken()[start:]
         transcript.write("[the gallery closed]\n" + "".join(f"  {line}\n" for line in said))
-        check(m, f"the end of the game was not heard: {said}")
-        check(len([line for line in said if "Game over." in line]) == 1,
-              f"the end of the game was heard more than once: {said}")
+        check(m, f"the board was not heard when the gallery closed: {said}")
+        check(not any("Game over." in line for line in said),
+              f"the end of the game was heard again: {said}")
 finally:
     game.terminate()
     game.wait(10)

@@ -315,13 +315,18 @@ try:
             sweep += ["mousemove", "--window", main_xid, str(56 + 32 * (column - 1) + 16),
                       str(80 + 32 * (row - 1) + 16), "click", "--delay", "5", "1"]
     gallery = None
+    del heard[:]
     for _ in range(80):
         subprocess.run(sweep, check=True)
         gallery = wait_for(lambda: window("Drupo Gallery"), 0.3)
         if gallery is not None:
             break
     if check(gallery is not None, "the game did not end in the gallery"):
+        # The end is told before the gallery opens, so that it is heard first.
         pump(0.5)
+        told = [h for h in cells_told() if h[3] and "Game over." in h[3]]
+        if check(told, "the end of the game was not told before the gallery"):
+            print("end:", told[-1][3])
         box = find(gallery, lambda n: n.getRole() == pyatspi.ROLE_TEXT
                    and n.getState().contains(pyatspi.STATE_SHOWING))
         check(box is not None and box.name == "Player's name", "the name box is not named")
@@ -338,11 +343,15 @@ try:
         keys("Z", "e", "d", "Return")
         wait_for(lambda: window("Drupo Gallery") is None)
         # A window manager gives the keyboard back to the main window; the
-        # board, focused again, tells how the game ended.
+        # board, focused again, tells where the cursor is, and not the end again.
         focus("Drupo")
-        told = wait_for(lambda: [h for h in cells_told() if h[3] and "Game over." in h[3]], 10)
-        if check(told, "the end of the game was not told"):
-            print("end:", told[-1][3])
+        told = wait_for(cells_told, 10)
+        pump(0.3)
+        told = cells_told()
+        check(told and re.match(r"column \d+, row \d+, ", told[-1][3] or ""),
+              f"the board was not told on coming back: {told}")
+        check(not [h for h in told if h[3] and "Game over." in h[3]],
+              "the end of the game was told again")
 finally:
     game.terminate()
     game.wait(10)

@@ -52,6 +52,10 @@ void RecordingListener::PlayCue(Cue cue) {
     events.push_back(kNames[static_cast<int>(cue)]);
 }
 
+void RecordingListener::GameOver(const MoveOutcome& lastClick) {
+    events.push_back("game-over, " + std::to_string(lastClick.removed) + " removed");
+}
+
 bool RecordingListener::RankFinishedGame() {
     events.push_back("rank");
     return makesEntry;

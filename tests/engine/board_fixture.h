@@ -52,6 +52,7 @@ public:
     void AtualizaBotoes() override { events.push_back("buttons"); }
     void PlayCue(Cue cue) override;
     void ClearPendingEntry() override { events.push_back("clear-entry"); }
+    void GameOver(const MoveOutcome& lastClick) override;
     bool RankFinishedGame() override;
     void ShowGalleryForNewEntry() override;
     void ShowGameOverMessage() override;

@@ -150,8 +150,9 @@ TEST(EndOfGame, TilesLeftWithoutPairsEndsWithMessageThenEmptiesTheScreen) {
     rig.clock.Advance(40);
     rig.listener.events.clear();
     rig.Click(1, 12);
-    const std::vector<std::string> expected{"cue-move",      "labels",  "buttons", "rank",
-                                            "cue-game-over", "message", "buttons"};
+    const std::vector<std::string> expected{
+        "cue-move", "labels", "buttons", "game-over, 2 removed", "rank", "cue-game-over", "message",
+        "buttons"};
     EXPECT_EQ(rig.listener.events, expected);
     for (int i = 0; i < kCells; ++i)
         EXPECT_FALSE(rig.game.Cell(i).visible) << i;
@@ -171,8 +172,8 @@ TEST(EndOfGame, ClearingTheBoardAtSixColoursWithAnEntryOpensTheGallerySilently) 
     rig.listener.makesEntry = true;
     rig.listener.events.clear();
     rig.Click(2, 12);
-    const std::vector<std::string> expected{"cue-move", "labels",  "buttons",
-                                            "rank",     "gallery", "buttons"};
+    const std::vector<std::string> expected{
+        "cue-move", "labels", "buttons", "game-over, 2 removed", "rank", "gallery", "buttons"};
     EXPECT_EQ(rig.listener.events, expected);
     EXPECT_EQ(rig.game.Current().TilesLeft, 0);
     EXPECT_EQ(rig.game.Current().Score, 50000 + 8 + 3 * 35);
