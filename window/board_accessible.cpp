@@ -91,19 +91,13 @@ public:
                 QAccessible::deleteAccessibleInterface(id);
     }
 
+    // No description: a screen reader tells the count of cells, and each cell
+    // its column and row, every time the board takes the focus.
     QString text(QAccessible::Text t) const override {
-        switch (t) {
-        case QAccessible::Name:
+        if (t == QAccessible::Name)
             //: What a screen reader calls the board.
             return QCoreApplication::translate("BoardAccessible", "Board");
-        case QAccessible::Description:
-            //: What a screen reader says the board is.
-            return QCoreApplication::translate("BoardAccessible", "Board of %1 columns by %2 rows")
-                .arg(drupo::kColumns)
-                .arg(drupo::kRows);
-        default:
-            return QAccessibleWidget::text(t);
-        }
+        return QAccessibleWidget::text(t);
     }
     int childCount() const override { return drupo::kCells; }
     QAccessibleInterface* child(int index) const override {
