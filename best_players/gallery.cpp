@@ -159,9 +159,13 @@ TGallery::TGallery(drupo::BestPlayers& players, std::function<int()> level, QWid
     BitBtn2->setIconSize(QSize(18, 18));
     connect(BitBtn2, &QPushButton::clicked, this, &TGallery::BitBtn2Click);
 
-    // From the name, Tab goes to OK, never first to Reset.
+    // From the name, Tab goes to OK, never first to Reset; the table follows
+    // OK. The table takes the focus from the keyboard only, so that a click on
+    // it leaves the name box typing.
+    Panel1->setFocusPolicy(Qt::TabFocus);
     setTabOrder(Edit1, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    setTabOrder(BitBtn1, Panel1);
+    setTabOrder(Panel1, BitBtn2);
 
     // The frame adds to this client size what the window's outer 403 by 437 holds.
     resize(395, 410);
@@ -271,6 +275,8 @@ void TGallery::FormShow() {
     if (!Edit1->isHidden()) {
         Edit1->setFocus(Qt::OtherFocusReason);
         Edit1->selectAll(); // typing replaces the offered name
+    } else {
+        BitBtn1->setFocus(Qt::OtherFocusReason); // OK comes first, before the table
     }
     LBCateg->SetCaption(CategoryCaption(level_()));
 }

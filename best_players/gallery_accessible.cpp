@@ -12,9 +12,12 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +27,8 @@ constexpr int kColumns = TGallery::DateCell + 1;
 constexpr char kTable[] = "drupoGalleryTable";
 constexpr char kHeader[] = "drupoGalleryHeader";
 constexpr char kCell[] = "drupoGalleryCell";
+// The row, from 0, that the keyboard is on in the table.
+constexpr char kRow[] = "drupoGalleryRow";
 
 QString Translated(const char* text) {
     return QCoreApplication::translate("Gallery", text);
@@ -38,6 +43,10 @@ TGallery* GalleryOf(QObject* part) {
 
 QAccessibleInterface* Of(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
+}
+
+int CurrentRow(const TGallery& gallery) {
+    return gallery.Panel1->property(kRow).toInt();
 }
 
 QLabel* Header(const TGallery& gallery, int column) {
@@ -62,6 +71,11 @@ public:
             return gallery_.Label3D1->Caption() + QStringLiteral(", ") +
                    gallery_.LBCateg->Caption();
         return QAccessibleWidget::text(t);
+    }
+
+    // The row the keyboard is on, read from its name.
+    QAccessibleInterface* focusChild() const override {
+        return widget()->hasFocus() ? cellAt(CurrentRow(gallery_), TGallery::NameCell) : nullptr;
     }
 
     // The five headers first, then the cells row by row.
@@ -168,11 +182,15 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    // A blank cell, as every cell but the rank of an empty entry, reads as such.
+    // An empty rank reads as such once, in its name; the other cells left
+    // blank read as nothing, so that its row reads "6 empty".
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
             const QString shown = static_cast<const QLabel*>(widget())->text();
-            return shown.isEmpty() ? Translated(QT_TRANSLATE_NOOP("Gallery", "empty")) : shown;
+            if (!shown.isEmpty() || column_ != TGallery::NameCell ||
+                !gallery_.Cell(row_ + 1, TGallery::ScoreCell)->text().isEmpty())
+                return shown;
+            return Translated(QT_TRANSLATE_NOOP("Gallery", "empty"));
         }
         if (t == QAccessible::Description)
             return isSelected() ? Translated(QT_TRANSLATE_NOOP("Gallery", "New entry")) : QString();
@@ -182,6 +200,9 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         s.selectable = true;
         s.selected = isSelected();
+        // The keyboard reads the table a row at a time, through the name.
+        s.focusable = column_ == TGallery::NameCell;
+        s.focused = s.focusable && gallery_.Panel1->hasFocus() && CurrentRow(gallery_) == row_;
         return s;
     }
 
@@ -221,7 +242,8 @@ QAccessibleInterface* Describe(const QString& className, QObject* object) {
                                      *gallery);
 }
 
-// Tells the name box, each time the gallery opens, which rank it names.
+// Tells the name box, each time the gallery opens, which rank it names, and
+// puts the table's row on the new entry, or rank 1.
 class NameBoxDescriber final : public QObject {
 public:
     explicit NameBoxDescriber(TGallery& gallery) : QObject(&gallery), gallery_(gallery) {
@@ -232,17 +254,82 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Show) {
             const int rank = gallery_.NewEntryRank();
+            const bool entered = rank >= 1 && rank <= drupo::kRanks;
             gallery_.Edit1->setAccessibleDescription(
-                rank >= 1 && rank <= drupo::kRanks
-                    ? Translated(
-                          QT_TRANSLATE_NOOP("Gallery", "Your game enters the table at rank %1."))
-                          .arg(rank)
-                    : QString());
+                entered ? Translated(QT_TRANSLATE_NOOP("Gallery",
+                                                       "Your game enters the table at rank %1."))
+                              .arg(rank)
+                        : QString());
+            gallery_.Panel1->setProperty(kRow, entered ? rank - 1 : 0);
         }
         return false;
     }
 
 private:
+    TGallery& gallery_;
+};
+
+// The table from the keyboard: once Tab reaches it, Up, Down, Page Up, Page
+// Down, Home and End move along its rows, each row told to a screen reader as
+// it is reached. Nothing shows: a mouse player's table looks as it always has.
+// The keypad's keys are left to the screen reader's own review.
+class TableKeyboard final : public QObject {
+public:
+    explicit TableKeyboard(TGallery& gallery) : QObject(&gallery), gallery_(gallery) {
+        gallery.Panel1->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            // After the table's own focus is told.
+            QMetaObject::invokeMethod(this, &TableKeyboard::TellRow, Qt::QueuedConnection);
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->modifiers() & Qt::KeypadModifier)
+            return false;
+        const int row = CurrentRow(gallery_);
+        int to = row;
+        switch (key->key()) {
+        case Qt::Key_Up:
+            to = row - 1;
+            break;
+        case Qt::Key_Down:
+            to = row + 1;
+            break;
+        case Qt::Key_PageUp:
+        case Qt::Key_Home:
+            to = 0;
+            break;
+        case Qt::Key_PageDown:
+        case Qt::Key_End:
+            to = drupo::kRanks - 1;
+            break;
+        default:
+            return false;
+        }
+        to = std::clamp(to, 0, drupo::kRanks - 1);
+        if (to != row) {
+            gallery_.Panel1->setProperty(kRow, to);
+            TellRow();
+        }
+        return true;
+    }
+
+private:
+    void TellRow() {
+        if (!gallery_.Panel1->hasFocus())
+            return;
+        if (QAccessibleInterface* cell =
+                Of(gallery_.Cell(CurrentRow(gallery_) + 1, TGallery::NameCell))) {
+            QAccessibleEvent focus(cell, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+
     TGallery& gallery_;
 };
 
@@ -272,6 +359,7 @@ void DescribeGalleryForAccessibility(TGallery& gallery) {
     gallery.Edit1->setAccessibleName(Translated(QT_TRANSLATE_NOOP("Gallery", "Player's name")));
     gallery.Label81->setBuddy(gallery.Edit1);
     new NameBoxDescriber(gallery);
+    new TableKeyboard(gallery);
     gallery.BitBtn2->setAccessibleDescription(Translated(
         QT_TRANSLATE_NOOP("Gallery", "Empties this level's table, after asking. Key: Esc.")));
 }

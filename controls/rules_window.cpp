@@ -8,6 +8,7 @@
 #include "accessible_tree.h"
 #include "gradient.h"
 #include "key_bindings.h"
+#include "memo_accessible.h"
 #include "window_style.h"
 
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
 
 namespace {
 
@@ -123,14 +125,29 @@ TFormRules::TFormRules(QWidget* parent) : QDialog(parent) {
     BitBtn1->setFocus();
 
     HideFromAssistiveTechnology(Gradient1);
-    const QString keysHint = tr("F1 shows the keys of the game.");
-    setAccessibleDescription(keysHint);
     Memo1->setAccessibleName(tr("Rules"));
     Memo1->verticalScrollBar()->setAccessibleName(tr("Scroll the rules"));
-    Memo1->setAccessibleDescription(keysHint);
     KeysMemo->setAccessibleName(tr("Keys"));
     KeysMemo->verticalScrollBar()->setAccessibleName(tr("Scroll the keys"));
-    KeysMemo->setAccessibleDescription(tr("F1 shows the rules again."));
+    ReadBySentences(Memo1);
+    ReadBySentences(KeysMemo);
+    DescribePages();
+}
+
+void TFormRules::DescribePages() {
+    const QString rulesHint = tr("F1 shows the keys of the game.");
+    const QString keysHint = tr("F1 shows the rules again.");
+    // A screen reader reads a page whole when it takes the focus: its line at
+    // the caret (the heading, at first), then this. The window, opening with
+    // the focus on OK, reads the rules whole as it opens.
+    const auto body = [](const QPlainTextEdit* memo) {
+        const QString spoken = SpokenText(memo->toPlainText());
+        const QString heading = SpokenText(memo->document()->firstBlock().text());
+        return spoken.startsWith(heading) ? spoken.mid(heading.size()).trimmed() : spoken;
+    };
+    setAccessibleDescription(SpokenText(Memo1->toPlainText()) + QLatin1Char(' ') + rulesHint);
+    Memo1->setAccessibleDescription(body(Memo1) + QLatin1Char(' ') + rulesHint);
+    KeysMemo->setAccessibleDescription(body(KeysMemo) + QLatin1Char(' ') + keysHint);
 }
 
 void TFormRules::ToggleKeys() {
@@ -138,6 +155,7 @@ void TFormRules::ToggleKeys() {
     const bool focusInMemo = Memo1->hasFocus() || KeysMemo->hasFocus();
     KeysMemo->setVisible(keys);
     Memo1->setVisible(!keys);
+    DescribePages();
     // The page shown takes the focus, so that a screen reader reads it.
     if (keys || focusInMemo)
         (keys ? KeysMemo : Memo1)->setFocus(Qt::OtherFocusReason);
@@ -147,6 +165,7 @@ int TFormRules::ShowRules() {
     setWindowTitle(RulesTitle());
     Memo1->setVisible(true);
     KeysMemo->setVisible(false);
+    DescribePages(); // the rules as the player left them
     return exec();
 }
 

@@ -81,6 +81,7 @@ private slots:
     void entryAnotherGameSavedAboveStaysUnmarked();
     void screenReadersReadATable();
     void screenReadersHearTheNameBoxAndTheEntry();
+    void keyboardReadsTheTableARowAtATime();
     void galleryButtonHighlightsTheEntryUntilTheNextDeal();
     void galleryShowsTheLevelBeingPlayed();
     void gameBelowRank15ShowsTheMessageInstead();
@@ -207,7 +208,8 @@ void TestGallery::screenReadersReadATable() {
     QCOMPARE(columns, 5);
     QCOMPARE(headers, (QStringList{"Rank", "Name", "Score", "Tiles left", "Date"}));
     QCOMPARE(first.mid(0, 4), (QStringList{"1", "Ann", "12,345", "7"}));
-    QCOMPARE(empty, (QStringList{"2", "empty", "empty", "empty", "empty"}));
+    // An empty rank reads "2 empty": its name says so, its other cells are blank.
+    QCOMPARE(empty, (QStringList{"2", "empty", "", "", ""}));
     QCOMPARE(selected, QList<int>{0});
     QCOMPARE(described, (QStringList{"New entry", ""}));
 }
@@ -229,6 +231,52 @@ void TestGallery::screenReadersHearTheNameBoxAndTheEntry() {
     QCOMPARE(name, QStringLiteral("Player's name"));
     QCOMPARE(description, QStringLiteral("Your game enters the table at rank 1."));
     QCOMPARE(titles, QStringLiteral("Best Players|Category: 4 colors"));
+}
+
+// Tab reaches the table after OK; the arrows and Home/End move the row that a
+// screen reader reads, through the focused name cell, keypad keys aside.
+void TestGallery::keyboardReadsTheTableARowAtATime() {
+    CreateForm();
+    Players().Recs(4, 1) = {QStringLiteral("Ann"), 12345, 7, 1.0};
+    QStringList focusPath;
+    QStringList rows;
+    const auto focusedRow = [&] {
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Gallery()->Panel1);
+        QAccessibleInterface* cell = table->focusChild();
+        if (!cell || !cell->state().focused)
+            return QString("none");
+        int focused = 0;
+        for (int row = 0; row < 15; ++row)
+            focused += table->tableInterface()->cellAt(row, 1)->state().focused;
+        return focused == 1 ? QString::number(cell->tableCellInterface()->rowIndex() + 1) + " " +
+                                  cell->text(QAccessible::Name)
+                            : QString("%1 focused").arg(focused);
+    };
+    OnNextModal([&](QWidget* modal) {
+        const auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+            QTest::keyClick(modal->windowHandle(), k, m);
+            rows << focusedRow();
+        };
+        focusPath << QApplication::focusWidget()->objectName();
+        QTest::keyClick(modal->windowHandle(), Qt::Key_Tab);
+        focusPath << QApplication::focusWidget()->objectName();
+        rows << focusedRow();
+        key(Qt::Key_Up);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down, Qt::KeypadModifier); // the screen reader's
+        key(Qt::Key_End);
+        key(Qt::Key_Down);
+        key(Qt::Key_Home);
+        QTest::keyClick(modal->windowHandle(), Qt::Key_Tab);
+        focusPath << QApplication::focusWidget()->objectName();
+        rows << focusedRow();
+        ClickWidget(Gallery()->BitBtn1);
+    });
+    OpenGallery();
+    QCOMPARE(focusPath, (QStringList{"BitBtn1", "Panel1", "BitBtn2"}));
+    QCOMPARE(rows, (QStringList{"1 Ann", "1 Ann", "2 empty", "3 empty", "3 empty", "15 empty",
+                                "15 empty", "1 Ann", "none"}));
 }
 
 bool TestGallery::RowIs(int rank, const QColor& colour) const {
@@ -355,10 +403,10 @@ void TestGallery::endOfGameOpensTheGalleryToNameTheEntry() {
         QCOMPARE(Players().Recs(4, 1).Name, QString()); // the entry waits for the close
         QTest::keyClicks(Focused(), QStringLiteral("ob"));
         QCOMPARE(Gallery()->Cell(1, TGallery::NameCell)->text(), QStringLiteral("Bob"));
-        // Tab runs from the name box to OK, then Reset.
+        // Tab runs from the name box to OK, the table, then Reset.
         for (QWidget* next :
-             {static_cast<QWidget*>(Gallery()->BitBtn1), static_cast<QWidget*>(Gallery()->BitBtn2),
-              static_cast<QWidget*>(Gallery()->Edit1)}) {
+             {static_cast<QWidget*>(Gallery()->BitBtn1), static_cast<QWidget*>(Gallery()->Panel1),
+              static_cast<QWidget*>(Gallery()->BitBtn2), static_cast<QWidget*>(Gallery()->Edit1)}) {
             QTest::keyClick(Focused(), Qt::Key_Tab);
             QCOMPARE(Focused(), next);
         }

@@ -154,6 +154,7 @@ private slots:
     void enterInMemoTypesLineBreak();
     void rulesShowingRestoresCaptionAndMemoAndKeepsTypedText();
     void f1TurnsBetweenTheRulesAndTheKeys();
+    void screenReadersReadSentencesAndWholePages();
     void screenReadersSeeNamedTextsAndNoGradient();
 };
 
@@ -533,6 +534,46 @@ void TestMessageRules::f1TurnsBetweenTheRulesAndTheKeys() {
     });
     QCOMPARE(pages, (QStringList{"rules", "keys", "rules", "rules"}));
     QCOMPARE(dlg.Memo1->toPlainText(), rules);
+}
+
+// A sentence runs on across the memo's lines for a screen reader's say-all,
+// while its lines stay those shown; the window and each page read whole.
+void TestMessageRules::screenReadersReadSentencesAndWholePages() {
+    TFormRules dlg;
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(dlg.Memo1)->textInterface();
+    QVERIFY(text);
+    const QString all = text->text(0, text->characterCount());
+    QCOMPARE(all, dlg.Memo1->toPlainText());
+    const int at = int(all.indexOf(QStringLiteral("tiles from the board.")));
+    int start = 0, end = 0;
+    const QString sentence = text->textAtOffset(at, QAccessible::SentenceBoundary, &start, &end);
+    QCOMPARE(sentence.simplified(),
+             QStringLiteral("The objective of the game is to remove all tiles from the board."));
+    QCOMPARE(start, int(all.indexOf(QStringLiteral("The objective"))));
+    QCOMPARE(sentence.size(), end - start);
+    QCOMPARE(text->textAtOffset(at, QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("tiles from the board.\n"));
+    QCOMPARE(
+        text->textAfterOffset(at, QAccessible::SentenceBoundary, &start, &end).simplified(),
+        QStringLiteral("Tiles are removed whenever you click a tile which has adjacent tiles of "
+                       "the same color."));
+    // A heading is a sentence of its own.
+    QCOMPARE(text->textAtOffset(0, QAccessible::SentenceBoundary, &start, &end).simplified(),
+             QStringLiteral("RULES"));
+
+    const QString window =
+        QAccessible::queryAccessibleInterface(&dlg)->text(QAccessible::Description);
+    QVERIFY2(window.startsWith(QStringLiteral("RULES. The objective of the game is to remove all "
+                                              "tiles from the board. Tiles are removed")),
+             qPrintable(window));
+    QVERIFY(window.endsWith(QStringLiteral("level of difficulty. F1 shows the keys of the game.")));
+    QCOMPARE(window.count(QStringLiteral("F1 shows")), 1);
+    const QString keys =
+        QAccessible::queryAccessibleInterface(dlg.KeysMemo)->text(QAccessible::Description);
+    QVERIFY2(keys.startsWith(QStringLiteral("Arrows: move the cursor one cell. Home, End:")),
+             qPrintable(keys));
+    QVERIFY(keys.endsWith(QStringLiteral("reset the table. F1 shows the rules again.")));
 }
 
 void TestMessageRules::screenReadersSeeNamedTextsAndNoGradient() {

@@ -7,7 +7,9 @@
 # The real game heard through Orca, as a blind player hears it: a private
 # session bus with the accessibility bus, a speech server whose one voice
 # writes what it is asked to say to a file, Orca with settings of its own, and
-# the game under X played from the keyboard (orca_player.py).
+# the game under X played from the keyboard by a player script (orca_player.py,
+# or the one given after the build folders).
+PLAYER=${3:-orca_player.py}
 source "$(dirname "$0")/xvfb_fixture.sh"
 
 for tool in orca speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_generic dbus-run-session; do
@@ -54,15 +56,20 @@ CONF
 
 run_session() {
   speech-dispatcher -s -t 0 -C "$SPEECH" -S "$SPEECH/socket" -L "$SPEECH/log" > /dev/null 2>&1 &
+  local speech=$! status=0
   for _ in $(seq 100); do [ -S "$SPEECH/socket" ] && break; sleep 0.05; done
   [ -S "$SPEECH/socket" ] || fail "the speech server did not start"
   orca --replace -u "$WORK/orca" ${DRUPO_ORCA_DEBUG:+--debug-file "$WORK/orca-debug.out"} \
     > "$WORK/orca.log" 2>&1 &
-  /usr/bin/python3 "$(dirname "$0")/orca_player.py" \
-    "$PROGRAM_DIR/drupo" "$WORK/elsewhere" "$WORK/spoken.txt" "$WORK/transcript.txt"
+  local reader=$!
+  /usr/bin/python3 "$(dirname "$0")/$PLAYER" \
+    "$PROGRAM_DIR/drupo" "$WORK/elsewhere" "$WORK/spoken.txt" "$WORK/transcript.txt" || status=$?
+  # The speech server outlives the session bus unless stopped.
+  kill "$reader" "$speech" 2>/dev/null || true
+  return "$status"
 }
 export -f run_session fail
-export PROGRAM_DIR WORK SPEECH
+export PROGRAM_DIR WORK SPEECH PLAYER
 start=$(date +%s)
 status=0
 dbus-run-session -- bash -c "cd '$(dirname "$0")' && run_session" || status=$?
