@@ -9,97 +9,21 @@
 Orca speaks through a speech server whose only voice appends each utterance to
 a file (orca.sh sets that up); this reads the file after each key. Plays arrow
 keys, a move, a click that finds no group, Back twice, a new game, Tab to the
-toolbar and back, and a whole game to the gallery's name prompt. Run
+toolbar and back, a new game from its toolbar button, and a whole game, a group
+at a time, to its end and the gallery's name prompt. Run
 inside its own session bus, with the display set:
 orca_player.py PROGRAM WORKING_DIR SPOKEN_FILE TRANSCRIPT.
 """
 import re
 import subprocess
-
-import pyatspi
 import sys
 import time
 
+import pyatspi
+from orca_speech import check, focus, heard_after, keys, log, press, setup, spoken, finish
+
 program, workdir, spoken_path, transcript_path = sys.argv[1:5]
-failures = []
-transcript = open(transcript_path, "w")
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what, file=sys.stderr)
-    return condition
-
-
-def spoken():
-    """The utterances so far. The speech server hands its voice an utterance in
-    parts, each after the first starting with the blank that preceded it."""
-    try:
-        with open(spoken_path, encoding="utf-8", errors="replace") as f:
-            parts = [line.rstrip("\n") for line in f]
-    except FileNotFoundError:
-        return []
-    utterances = []
-    for part in parts:
-        if utterances and part[:1].isspace():
-            utterances[-1] += part
-        else:
-            utterances.append(part)
-    return utterances
-
-
-def heard_after(start, pattern, seconds=10.0):
-    """Waits until what was spoken after utterance `start` matches pattern, in one
-    utterance or across several; returns the match."""
-    end = time.time() + seconds
-    regex = re.compile(pattern)
-    while time.time() < end:
-        m = regex.search(" ".join(spoken()[start:]))
-        if m:
-            return m
-        time.sleep(0.05)
-    return None
-
-
-def quiet_for(seconds, limit=30.0):
-    """Waits until Orca has said nothing for some seconds."""
-    end = time.time() + limit
-    last, since = len(spoken()), time.time()
-    while time.time() < end and time.time() - since < seconds:
-        time.sleep(0.1)
-        if len(spoken()) != last:
-            last, since = len(spoken()), time.time()
-
-
-def keys(*names, delay=60):
-    subprocess.run(["xdotool", "key", "--delay", str(delay), *names], check=True)
-
-
-def focus(title):
-    """Gives the keyboard to the window of this title: Xvfb has no window manager to do it."""
-    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$"],
-                           capture_output=True, text=True).stdout.split()
-    if found:
-        subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], check=False)
-    return found[0] if found else None
-
-
-def press(label, key, pattern, seconds=10.0):
-    """Presses a key; returns the match of the first line Orca then speaks that
-    matches pattern, and logs what it said."""
-    start = len(spoken())
-    keys(*key.split(), delay=20)
-    m = heard_after(start, pattern, seconds)
-    time.sleep(0.4)  # whatever else this key brings
-    said = spoken()[start:]
-    transcript.write(f"[{label}]\n" + "".join(f"  {line}\n" for line in said))
-    transcript.flush()
-    check(m, f"{label}: expected /{pattern}/, Orca said {said}")
-    # Each result is heard once.
-    check(len([line for line in said if re.search(pattern, line)]) <= 1,
-          f"{label}: heard more than once: {said}")
-    return m, said
+setup(spoken_path, transcript_path)
 
 
 CELL = r"column (\d+), row (\d+), (?:(\w+), group of (\d+)|empty)"
@@ -143,7 +67,7 @@ game = subprocess.Popen([program], cwd=workdir, stdout=open(workdir + "/../game.
 try:
     check(focus("Drupo"), "the game's window did not show")
     start = heard_after(0, CELL, 30)
-    transcript.write("[start]\n" + "".join(f"  {line}\n" for line in spoken()))
+    log("start", spoken())
     if not check(start, f"the board was not heard at the start: {spoken()}"):
         sys.exit(1)
 
@@ -238,8 +162,8 @@ try:
         m = heard_after(start, r"Player's name.*rank \d+", 30)
         time.sleep(0.5)
         said = spoken()[start:]
-        transcript.write("[the game's end]\n" + "".join(
-            f"  {line}\n" for line in said if not line.startswith("Removed") or "Game over" in line))
+        log("the game's end", [line for line in said
+                               if not line.startswith("Removed") or "Game over" in line])
         check(end, f"the end of the game was not heard: {said}")
         check(m, f"the name prompt was not heard: {said}")
         # The final score comes before the gallery speaks.
@@ -260,16 +184,12 @@ try:
         m = heard_after(start, CELL, 30)
         time.sleep(0.5)
         said = spoken()[start:]
-        transcript.write("[the gallery closed]\n" + "".join(f"  {line}\n" for line in said))
+        log("the gallery closed", said)
         check(m, f"the board was not heard when the gallery closed: {said}")
         check(not any("Game over." in line for line in said),
               f"the end of the game was heard again: {said}")
 finally:
     game.terminate()
     game.wait(10)
-    transcript.close()
 
-if failures:
-    print(f"0 passed, {len(failures)} failed")
-    sys.exit(1)
-print("1 passed, 0 failed")
+finish()
