@@ -25,9 +25,12 @@
         <source>No group here.</source>
         <translation>Hier ist keine Gruppe.</translation>
     </message>
-    <message>
-        <source>Removed %1.</source>
-        <translation>%1 Steine entfernt.</translation>
+    <message numerus="yes">
+        <source>Removed %n.</source>
+        <translation>
+            <numerusform>%n Stein entfernt.</numerusform>
+            <numerusform>%n Steine entfernt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Game over.</source>
@@ -41,13 +44,19 @@
         <source>Nothing to take back.</source>
         <translation>Nichts zurückzunehmen.</translation>
     </message>
-    <message>
-        <source>New game, %1 colors.</source>
-        <translation>Neues Spiel, %1 Farben.</translation>
+    <message numerus="yes">
+        <source>New game, %n colors.</source>
+        <translation>
+            <numerusform>Neues Spiel, %n Farbe.</numerusform>
+            <numerusform>Neues Spiel, %n Farben.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Score %1, %2 tiles left.</source>
-        <translation>%1 Punkte, %2 Steine übrig.</translation>
+    <message numerus="yes">
+        <source>Score %1, %n tiles left.</source>
+        <translation>
+            <numerusform>%1 Punkte, %n Stein übrig.</numerusform>
+            <numerusform>%1 Punkte, %n Steine übrig.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -25,9 +25,12 @@
         <source>No group here.</source>
         <translation>Aquí no hay grupo.</translation>
     </message>
-    <message>
-        <source>Removed %1.</source>
-        <translation>%1 fichas quitadas.</translation>
+    <message numerus="yes">
+        <source>Removed %n.</source>
+        <translation>
+            <numerusform>%n ficha quitada.</numerusform>
+            <numerusform>%n fichas quitadas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Game over.</source>
@@ -41,13 +44,19 @@
         <source>Nothing to take back.</source>
         <translation>No hay nada que deshacer.</translation>
     </message>
-    <message>
-        <source>New game, %1 colors.</source>
-        <translation>Nueva partida, %1 colores.</translation>
+    <message numerus="yes">
+        <source>New game, %n colors.</source>
+        <translation>
+            <numerusform>Nueva partida, %n color.</numerusform>
+            <numerusform>Nueva partida, %n colores.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Score %1, %2 tiles left.</source>
-        <translation>%1 puntos, quedan %2 fichas.</translation>
+    <message numerus="yes">
+        <source>Score %1, %n tiles left.</source>
+        <translation>
+            <numerusform>%1 puntos, queda %n ficha.</numerusform>
+            <numerusform>%1 puntos, quedan %n fichas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -25,9 +25,12 @@
         <source>No group here.</source>
         <translation>Pas de groupe ici.</translation>
     </message>
-    <message>
-        <source>Removed %1.</source>
-        <translation>%1 tuiles retirées.</translation>
+    <message numerus="yes">
+        <source>Removed %n.</source>
+        <translation>
+            <numerusform>%n tuile retirée.</numerusform>
+            <numerusform>%n tuiles retirées.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Game over.</source>
@@ -41,13 +44,19 @@
         <source>Nothing to take back.</source>
         <translation>Rien à annuler.</translation>
     </message>
-    <message>
-        <source>New game, %1 colors.</source>
-        <translation>Nouvelle partie, %1 couleurs.</translation>
+    <message numerus="yes">
+        <source>New game, %n colors.</source>
+        <translation>
+            <numerusform>Nouvelle partie, %n couleur.</numerusform>
+            <numerusform>Nouvelle partie, %n couleurs.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Score %1, %2 tiles left.</source>
-        <translation>Score %1, il reste %2 tuiles.</translation>
+    <message numerus="yes">
+        <source>Score %1, %n tiles left.</source>
+        <translation>
+            <numerusform>Score %1, il reste %n tuile.</numerusform>
+            <numerusform>Score %1, il reste %n tuiles.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -25,9 +25,12 @@
         <source>No group here.</source>
         <translation>Nenhum grupo aqui.</translation>
     </message>
-    <message>
-        <source>Removed %1.</source>
-        <translation>%1 peças removidas.</translation>
+    <message numerus="yes">
+        <source>Removed %n.</source>
+        <translation>
+            <numerusform>%n peça removida.</numerusform>
+            <numerusform>%n peças removidas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Game over.</source>
@@ -41,13 +44,19 @@
         <source>Nothing to take back.</source>
         <translation>Nada para desfazer.</translation>
     </message>
-    <message>
-        <source>New game, %1 colors.</source>
-        <translation>Novo jogo, %1 cores.</translation>
+    <message numerus="yes">
+        <source>New game, %n colors.</source>
+        <translation>
+            <numerusform>Novo jogo, %n cor.</numerusform>
+            <numerusform>Novo jogo, %n cores.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Score %1, %2 tiles left.</source>
-        <translation>%1 pontos, restam %2 peças.</translation>
+    <message numerus="yes">
+        <source>Score %1, %n tiles left.</source>
+        <translation>
+            <numerusform>%1 pontos, resta %n peça.</numerusform>
+            <numerusform>%1 pontos, restam %n peças.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

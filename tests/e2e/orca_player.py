@@ -208,7 +208,7 @@ try:
                 break
             time.sleep(0.05)
         focus("Drupo")
-        m = heard_after(start, r"Removed \d+\. Score [\d,]+, \d+ tiles left\. Game over\.", 30)
+        m = heard_after(start, r"Removed \d+\. Score [\d,]+, \d+ tiles? left\. Game over\.", 30)
         time.sleep(0.5)
         said = spoken()[start:]
         transcript.write("[the gallery closed]\n" + "".join(f"  {line}\n" for line in said))
