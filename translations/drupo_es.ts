@@ -103,12 +103,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>A tile puzzle: clear the board by removing groups of one colour.</source>
+        <source>A tile puzzle: clear the board by removing groups of one color.</source>
         <translation>Un rompecabezas de fichas: vacía el tablero quitando grupos del mismo color.</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+        <translation>Muestra la ayuda sobre las opciones de la línea de comandos.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -420,8 +420,8 @@ The more tiles you remove with a single
 click, the higher your score.</source>
         <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
         <translation>Cuanto más rápido juegues, más puntos 
-consigues. Cuantas más fichas quites con 
-un solo clic, más puntos consigues.</translation>
+conseguirás. Cuantas más fichas quites 
+con un solo clic, más puntos conseguirás.</translation>
     </message>
     <message>
         <source>DIFFICULTY LEVELS</source>
@@ -566,7 +566,7 @@ tabla del nivel de dificultad elegido.</translation>
     <message>
         <source>No more moves! Game over!</source>
         <extracomment>In large letters, on at most two lines of about 16 characters each; no-break spaces keep a phrase on one line.</extracomment>
-        <translation>¡Sin jugadas! ¡Fin&#xa0;de&#xa0;la&#xa0;partida!</translation>
+        <translation>¡No&#xa0;hay&#xa0;jugadas! ¡Fin&#xa0;de&#xa0;la&#xa0;partida!</translation>
     </message>
     <message>
         <source>OK</source>

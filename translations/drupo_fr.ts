@@ -103,7 +103,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>A tile puzzle: clear the board by removing groups of one colour.</source>
+        <source>A tile puzzle: clear the board by removing groups of one color.</source>
         <translation>Un casse-tête de tuiles&#xa0;: videz le plateau en retirant des groupes d’une même couleur.</translation>
     </message>
     <message>
@@ -131,7 +131,7 @@
     <name>Gallery</name>
     <message>
         <source>New entry</source>
-        <translation>Nouvelle entrée</translation>
+        <translation>Nouveau record</translation>
     </message>
     <message>
         <source>empty</source>
@@ -565,7 +565,7 @@ choisi.</translation>
     <message>
         <source>No more moves! Game over!</source>
         <extracomment>In large letters, on at most two lines of about 16 characters each; no-break spaces keep a phrase on one line.</extracomment>
-        <translation>Plus de coups&#xa0;! Partie finie&#xa0;!</translation>
+        <translation>Plus de coups&#xa0;! Partie terminée&#xa0;!</translation>
     </message>
     <message>
         <source>OK</source>
