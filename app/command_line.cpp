@@ -49,7 +49,7 @@ Options DeclareOptions(QCommandLineParser& parser) {
     // Qt's options are single words after one dash (-platform, -style).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QCoreApplication::translate(
-        "CommandLine", "A tile puzzle: clear the board by removing groups of one colour."));
+        "CommandLine", "A tile puzzle: clear the board by removing groups of one color."));
     // Qt's own help option would offer --help-all, which lists the options of
     // an application object that does not exist yet.
     const QCommandLineOption help(

@@ -12,12 +12,16 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <utility>
+#include <vector>
+
 namespace drupo {
 
 namespace {
 
 const QString kGameCatalogue = QStringLiteral("drupo_");
 const QString kQtCatalogue = QStringLiteral("qtbase_");
+const QString kEnglish = QStringLiteral("en");
 
 bool IsEnglish(const QString& name) {
     return name == u"en" || name.startsWith(u"en_");
@@ -51,12 +55,13 @@ QString CatalogueLanguage(const QStringList& uiLanguages, const QString& folder)
 QString InstallTranslations(QCoreApplication& app, const QStringList& uiLanguages,
                             const QString& folder) {
     const QString language = CatalogueLanguage(uiLanguages, folder);
-    if (language.isEmpty())
-        return {};
-    const std::pair<QString, QString> catalogues[] = {
-        {kGameCatalogue + language, folder},
-        {kQtCatalogue + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
-    };
+    // English, the language of the sources, still needs its catalogue for
+    // the plural forms of a count ("1 tile left"); Qt has no English one.
+    std::vector<std::pair<QString, QString>> catalogues = {
+        {kGameCatalogue + (language.isEmpty() ? kEnglish : language), folder}};
+    if (!language.isEmpty())
+        catalogues.emplace_back(kQtCatalogue + language,
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     for (const auto& [name, where] : catalogues) {
         auto* translator = new QTranslator(&app);
         if (translator->load(name, where))

@@ -24,7 +24,8 @@ QString TranslationsFolder();
 QString CatalogueLanguage(const QStringList& uiLanguages, const QString& folder);
 
 // Installs the game's catalogue for that language and Qt's own, which speaks
-// for the standard buttons and the system's messages, where the system has it.
+// for the standard buttons and the system's messages, where the system has it;
+// for English, the game's English catalogue, which holds the plural forms.
 // Returns the language, empty for English.
 QString InstallTranslations(QCoreApplication& app, const QStringList& uiLanguages,
                             const QString& folder);

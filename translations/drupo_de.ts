@@ -25,9 +25,12 @@
         <source>No group here.</source>
         <translation>Hier ist keine Gruppe.</translation>
     </message>
-    <message>
-        <source>Removed %1.</source>
-        <translation>%1 Steine entfernt.</translation>
+    <message numerus="yes">
+        <source>Removed %n.</source>
+        <translation>
+            <numerusform>%n Stein entfernt.</numerusform>
+            <numerusform>%n Steine entfernt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Game over.</source>
@@ -41,13 +44,19 @@
         <source>Nothing to take back.</source>
         <translation>Nichts zurückzunehmen.</translation>
     </message>
-    <message>
-        <source>New game, %1 colors.</source>
-        <translation>Neues Spiel, %1 Farben.</translation>
+    <message numerus="yes">
+        <source>New game, %n colors.</source>
+        <translation>
+            <numerusform>Neues Spiel, %n Farbe.</numerusform>
+            <numerusform>Neues Spiel, %n Farben.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Score %1, %2 tiles left.</source>
-        <translation>%1 Punkte, %2 Steine übrig.</translation>
+    <message numerus="yes">
+        <source>Score %1, %n tiles left.</source>
+        <translation>
+            <numerusform>%1 Punkte, %n Stein übrig.</numerusform>
+            <numerusform>%1 Punkte, %n Steine übrig.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -94,7 +103,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>A tile puzzle: clear the board by removing groups of one colour.</source>
+        <source>A tile puzzle: clear the board by removing groups of one color.</source>
         <translation>Ein Denkspiel mit Steinen: Leeren Sie das Feld, indem Sie Gruppen einer Farbe entfernen.</translation>
     </message>
     <message>
@@ -184,7 +193,7 @@
     </message>
     <message>
         <source>%1: Back (so does the right mouse button).</source>
-        <translation>%1: Zurück (wie die rechte Maustaste).</translation>
+        <translation>%1: Zug zurück (wie die rechte Maustaste).</translation>
     </message>
     <message>
         <source>%1: New game.</source>
@@ -245,7 +254,7 @@
     </message>
     <message>
         <source>The best-players file %1 could not be read: it is not a regular file. It was left as it is, and the best-players tables start empty.</source>
-        <translation>Die Bestenlisten-Datei %1 konnte nicht gelesen werden: Sie ist keine reguläre Datei. Sie bleibt unverändert, und die Bestenlisten beginnen leer.</translation>
+        <translation>Die Bestenlisten-Datei %1 konnte nicht gelesen werden, da sie keine reguläre Datei ist. Sie bleibt unverändert, und die Bestenlisten beginnen leer.</translation>
     </message>
     <message>
         <source>it holds a malformed number</source>
@@ -311,7 +320,7 @@
     <message>
         <source>Back</source>
         <extracomment>Tool tip of the toolbar button that takes the last move back.</extracomment>
-        <translation>Zurück</translation>
+        <translation>Zug zurück</translation>
     </message>
     <message>
         <source>Gallery</source>
@@ -396,7 +405,7 @@ clicking the Back button or by
 right-clicking anywhere on the board.</source>
         <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
         <translation>Die letzten 20 Züge lassen sich mit der 
-Schaltfläche Zurück oder mit einem 
+Schaltfläche Zug zurück oder mit einem 
 Rechtsklick auf das Spielfeld 
 zurücknehmen.</translation>
     </message>

@@ -25,9 +25,12 @@
         <source>No group here.</source>
         <translation>Aquí no hay grupo.</translation>
     </message>
-    <message>
-        <source>Removed %1.</source>
-        <translation>%1 fichas quitadas.</translation>
+    <message numerus="yes">
+        <source>Removed %n.</source>
+        <translation>
+            <numerusform>%n ficha quitada.</numerusform>
+            <numerusform>%n fichas quitadas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Game over.</source>
@@ -41,13 +44,19 @@
         <source>Nothing to take back.</source>
         <translation>No hay nada que deshacer.</translation>
     </message>
-    <message>
-        <source>New game, %1 colors.</source>
-        <translation>Nueva partida, %1 colores.</translation>
+    <message numerus="yes">
+        <source>New game, %n colors.</source>
+        <translation>
+            <numerusform>Nueva partida, %n color.</numerusform>
+            <numerusform>Nueva partida, %n colores.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Score %1, %2 tiles left.</source>
-        <translation>%1 puntos, quedan %2 fichas.</translation>
+    <message numerus="yes">
+        <source>Score %1, %n tiles left.</source>
+        <translation>
+            <numerusform>%1 puntos, queda %n ficha.</numerusform>
+            <numerusform>%1 puntos, quedan %n fichas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -94,12 +103,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>A tile puzzle: clear the board by removing groups of one colour.</source>
+        <source>A tile puzzle: clear the board by removing groups of one color.</source>
         <translation>Un rompecabezas de fichas: vacía el tablero quitando grupos del mismo color.</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+        <translation>Muestra la ayuda sobre las opciones de la línea de comandos.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -411,8 +420,8 @@ The more tiles you remove with a single
 click, the higher your score.</source>
         <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
         <translation>Cuanto más rápido juegues, más puntos 
-consigues. Cuantas más fichas quites con 
-un solo clic, más puntos consigues.</translation>
+conseguirás. Cuantas más fichas quites 
+con un solo clic, más puntos conseguirás.</translation>
     </message>
     <message>
         <source>DIFFICULTY LEVELS</source>
@@ -557,7 +566,7 @@ tabla del nivel de dificultad elegido.</translation>
     <message>
         <source>No more moves! Game over!</source>
         <extracomment>In large letters, on at most two lines of about 16 characters each; no-break spaces keep a phrase on one line.</extracomment>
-        <translation>¡Sin jugadas! ¡Fin&#xa0;de&#xa0;la&#xa0;partida!</translation>
+        <translation>¡No&#xa0;hay&#xa0;jugadas! ¡Fin&#xa0;de&#xa0;la&#xa0;partida!</translation>
     </message>
     <message>
         <source>OK</source>

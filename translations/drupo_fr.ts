@@ -25,9 +25,12 @@
         <source>No group here.</source>
         <translation>Pas de groupe ici.</translation>
     </message>
-    <message>
-        <source>Removed %1.</source>
-        <translation>%1 tuiles retirées.</translation>
+    <message numerus="yes">
+        <source>Removed %n.</source>
+        <translation>
+            <numerusform>%n tuile retirée.</numerusform>
+            <numerusform>%n tuiles retirées.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Game over.</source>
@@ -41,13 +44,19 @@
         <source>Nothing to take back.</source>
         <translation>Rien à annuler.</translation>
     </message>
-    <message>
-        <source>New game, %1 colors.</source>
-        <translation>Nouvelle partie, %1 couleurs.</translation>
+    <message numerus="yes">
+        <source>New game, %n colors.</source>
+        <translation>
+            <numerusform>Nouvelle partie, %n couleur.</numerusform>
+            <numerusform>Nouvelle partie, %n couleurs.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Score %1, %2 tiles left.</source>
-        <translation>Score %1, il reste %2 tuiles.</translation>
+    <message numerus="yes">
+        <source>Score %1, %n tiles left.</source>
+        <translation>
+            <numerusform>Score %1, il reste %n tuile.</numerusform>
+            <numerusform>Score %1, il reste %n tuiles.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -94,7 +103,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>A tile puzzle: clear the board by removing groups of one colour.</source>
+        <source>A tile puzzle: clear the board by removing groups of one color.</source>
         <translation>Un casse-tête de tuiles&#xa0;: videz le plateau en retirant des groupes d’une même couleur.</translation>
     </message>
     <message>
@@ -122,7 +131,7 @@
     <name>Gallery</name>
     <message>
         <source>New entry</source>
-        <translation>Nouvelle entrée</translation>
+        <translation>Nouveau record</translation>
     </message>
     <message>
         <source>empty</source>
@@ -556,7 +565,7 @@ choisi.</translation>
     <message>
         <source>No more moves! Game over!</source>
         <extracomment>In large letters, on at most two lines of about 16 characters each; no-break spaces keep a phrase on one line.</extracomment>
-        <translation>Plus de coups&#xa0;! Partie finie&#xa0;!</translation>
+        <translation>Plus de coups&#xa0;! Partie terminée&#xa0;!</translation>
     </message>
     <message>
         <source>OK</source>

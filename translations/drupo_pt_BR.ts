@@ -25,9 +25,12 @@
         <source>No group here.</source>
         <translation>Nenhum grupo aqui.</translation>
     </message>
-    <message>
-        <source>Removed %1.</source>
-        <translation>%1 peças removidas.</translation>
+    <message numerus="yes">
+        <source>Removed %n.</source>
+        <translation>
+            <numerusform>%n peça removida.</numerusform>
+            <numerusform>%n peças removidas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Game over.</source>
@@ -41,13 +44,19 @@
         <source>Nothing to take back.</source>
         <translation>Nada para desfazer.</translation>
     </message>
-    <message>
-        <source>New game, %1 colors.</source>
-        <translation>Novo jogo, %1 cores.</translation>
+    <message numerus="yes">
+        <source>New game, %n colors.</source>
+        <translation>
+            <numerusform>Novo jogo, %n cor.</numerusform>
+            <numerusform>Novo jogo, %n cores.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Score %1, %2 tiles left.</source>
-        <translation>%1 pontos, restam %2 peças.</translation>
+    <message numerus="yes">
+        <source>Score %1, %n tiles left.</source>
+        <translation>
+            <numerusform>%1 pontos, resta %n peça.</numerusform>
+            <numerusform>%1 pontos, restam %n peças.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -94,7 +103,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>A tile puzzle: clear the board by removing groups of one colour.</source>
+        <source>A tile puzzle: clear the board by removing groups of one color.</source>
         <translation>Um quebra-cabeça de peças: limpe o tabuleiro removendo grupos da mesma cor.</translation>
     </message>
     <message>
@@ -184,7 +193,7 @@
     </message>
     <message>
         <source>%1: Back (so does the right mouse button).</source>
-        <translation>%1: Voltar (como o botão direito do mouse).</translation>
+        <translation>%1: Desfazer (como o botão direito do mouse).</translation>
     </message>
     <message>
         <source>%1: New game.</source>
@@ -311,7 +320,7 @@
     <message>
         <source>Back</source>
         <extracomment>Tool tip of the toolbar button that takes the last move back.</extracomment>
-        <translation>Voltar</translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Gallery</source>
@@ -388,15 +397,15 @@ cor.</translation>
     <message>
         <source>BACKING UP</source>
         <extracomment>A heading of the rules, in capitals.</extracomment>
-        <translation>VOLTAR JOGADAS</translation>
+        <translation>DESFAZER JOGADAS</translation>
     </message>
     <message>
         <source>You may back up to the 20 last moves, by 
 clicking the Back button or by 
 right-clicking anywhere on the board.</source>
         <extracomment>A paragraph of the rules: a line break where a line fills the box, about 42 characters.</extracomment>
-        <translation>Você pode voltar até as 20 últimas 
-jogadas, clicando no botão Voltar ou 
+        <translation>Você pode desfazer até as 20 últimas 
+jogadas, clicando no botão Desfazer ou 
 com o botão direito em qualquer lugar 
 do tabuleiro.</translation>
     </message>
@@ -558,7 +567,7 @@ escolhido.</translation>
     <message>
         <source>No more moves! Game over!</source>
         <extracomment>In large letters, on at most two lines of about 16 characters each; no-break spaces keep a phrase on one line.</extracomment>
-        <translation>Sem jogadas! Fim&#xa0;de&#xa0;jogo!</translation>
+        <translation>Não&#xa0;há&#xa0;jogadas! Fim&#xa0;de&#xa0;jogo!</translation>
     </message>
     <message>
         <source>OK</source>

@@ -20,8 +20,8 @@ void BoardAnnouncer::Played(const drupo::MoveOutcome& outcome) {
         Tell(tr("No group here."));
         return;
     }
-    QString words =
-        outcome.removed > 0 ? tr("Removed %1.").arg(outcome.removed) : tr("No group here.");
+    QString words = outcome.removed > 0 ? tr("Removed %n.", nullptr, outcome.removed)
+                                        : tr("No group here.");
     words += QLatin1Char(' ') + Tally();
     if (outcome.gameOver)
         words += QLatin1Char(' ') + tr("Game over.");
@@ -36,7 +36,7 @@ void BoardAnnouncer::TookBack(bool tookBack) {
 }
 
 void BoardAnnouncer::Dealt(const drupo::DealOutcome& dealt) {
-    Tell(tr("New game, %1 colors.").arg(dealt.level) + QLatin1Char(' ') + Tally());
+    Tell(tr("New game, %n colors.", nullptr, dealt.level) + QLatin1Char(' ') + Tally());
 }
 
 void BoardAnnouncer::Tell(const QString& outcome) {
@@ -54,6 +54,9 @@ void BoardAnnouncer::Tell(const QString& outcome) {
 }
 
 QString BoardAnnouncer::Tally() const {
-    const drupo::TGameState& state = game_.Current();
-    return tr("Score %1, %2 tiles left.").arg(ThousandsText(state.Score)).arg(state.TilesLeft);
+    return TallyWords(game_.Current().Score, game_.Current().TilesLeft);
+}
+
+QString BoardAnnouncer::TallyWords(std::int32_t score, std::int32_t tilesLeft) {
+    return tr("Score %1, %n tiles left.", nullptr, tilesLeft).arg(ThousandsText(score));
 }

@@ -11,6 +11,9 @@
 #include "game.h"
 
 #include <QObject>
+#include <QString>
+
+#include <cstdint>
 
 class BoardKeyboard;
 class QLabel;
@@ -28,6 +31,10 @@ public:
     void Played(const drupo::MoveOutcome& outcome);
     void TookBack(bool tookBack);
     void Dealt(const drupo::DealOutcome& dealt);
+
+    // The score and the tiles left, as they follow a result: "Score 1,343,
+    // 187 tiles left." in the language and the number format in use.
+    static QString TallyWords(std::int32_t score, std::int32_t tilesLeft);
 
 private:
     void Tell(const QString& outcome);

@@ -12,6 +12,8 @@ For each catalogue: lupdate, run over the sources as the update_translations
 target runs it, neither adds nor drops a text; every text has its
 translation (every plural form too); a translation keeps the placeholders of
 its source. The desktop entry and the metainfo carry the language too.
+English, the language of the sources, has a catalogue of the texts with a
+count alone (lupdate -pluralonly), for their singular forms.
 """
 
 import os
@@ -24,6 +26,7 @@ import xml.etree.ElementTree as ET
 
 PLACEHOLDER = re.compile(r"%(?:n|[1-9][0-9]?)")
 XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+SOURCE_LANGUAGE = "en"
 DESKTOP_KEYS = ("Name", "GenericName", "Comment", "Keywords")
 
 
@@ -51,7 +54,8 @@ def check_catalogue(lupdate, source_list, ts_file, problems):
     with tempfile.TemporaryDirectory() as work:
         updated_file = os.path.join(work, os.path.basename(ts_file))
         shutil.copy(ts_file, updated_file)
-        subprocess.run([lupdate, "-silent", "-no-obsolete", "-locations", "none",
+        plural_only = ["-pluralonly"] if language == SOURCE_LANGUAGE else []
+        subprocess.run([lupdate, "-silent", "-no-obsolete", "-locations", "none", *plural_only,
                         "@" + source_list, "-ts", updated_file], check=True)
         updated = messages(updated_file)
     for key in sorted(updated.keys() - committed.keys(), key=str):
@@ -105,8 +109,9 @@ def check_metainfo(path, languages, problems):
 def main(lupdate, source_list, desktop_entry, metainfo, *ts_files):
     problems = []
     languages = [check_catalogue(lupdate, source_list, ts, problems) for ts in ts_files]
-    check_desktop_entry(desktop_entry, languages, problems)
-    check_metainfo(metainfo, languages, problems)
+    translated = [language for language in languages if language != SOURCE_LANGUAGE]
+    check_desktop_entry(desktop_entry, translated, problems)
+    check_metainfo(metainfo, translated, problems)
     for problem in problems:
         print(problem)
     print(f"{len(ts_files)} catalogues checked: {', '.join(languages)}")

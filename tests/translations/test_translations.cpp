@@ -3,10 +3,12 @@
 // SPDX-License-Identifier: MIT
 
 // The catalogues in use: the language the game picks from the system's list,
-// that it then speaks it (Qt's standard buttons too), and that every caption
-// fits the box it is drawn in, in English and in every shipped language.
+// that it then speaks it (Qt's standard buttons too), with the plural forms of
+// a count, and that every caption fits the box it is drawn in, in English and
+// in every shipped language.
 #include "translations.h"
 
+#include "board_announcer.h"
 #include "game_windows.h"
 #include "label3d.h"
 
@@ -151,12 +153,17 @@ class TestTranslations : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { RemoveCatalogues(); }
+    void cleanup() {
+        RemoveCatalogues();
+        QLocale::setDefault(QLocale::system());
+    }
 
     void pickedLanguage_data();
     void pickedLanguage();
     void installedCataloguesSpeakTheLanguage_data();
     void installedCataloguesSpeakTheLanguage();
+    void countsTakeTheirPluralForm_data();
+    void countsTakeTheirPluralForm();
     void captionsFitTheirBoxes_data();
     void captionsFitTheirBoxes();
 };
@@ -208,6 +215,33 @@ void TestTranslations::installedCataloguesSpeakTheLanguage() {
         QVERIFY2(newGame != QStringLiteral("New game"), qPrintable(newGame));
         QVERIFY2(cancel != QStringLiteral("Cancel"), qPrintable(cancel));
     }
+}
+
+void TestTranslations::countsTakeTheirPluralForm_data() {
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("tilesLeft");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("en, one tile") << "en-US" << 1343 << 1 << "Score 1,343, 1 tile left.";
+    QTest::newRow("en, tiles") << "en-US" << 1343 << 187 << "Score 1,343, 187 tiles left.";
+    QTest::newRow("en, none") << "en-GB" << 0 << 0 << "Score 0, 0 tiles left.";
+    // A language without a catalogue is spoken in English, plurals and all.
+    QTest::newRow("it, in English") << "it-IT" << 980 << 1 << "Score 980, 1 tile left.";
+    QTest::newRow("de, one tile") << "de-DE" << 1343 << 1 << "1.343 Punkte, 1 Stein übrig.";
+    QTest::newRow("de, tiles") << "de-DE" << 1343 << 2 << "1.343 Punkte, 2 Steine übrig.";
+    // French counts nought in the singular.
+    QTest::newRow("fr, none") << "fr-FR" << 980 << 0 << "Score 980, il reste 0 tuile.";
+    QTest::newRow("fr, tiles") << "fr-FR" << 980 << 2 << "Score 980, il reste 2 tuiles.";
+}
+
+void TestTranslations::countsTakeTheirPluralForm() {
+    QFETCH(QString, system);
+    QFETCH(int, score);
+    QFETCH(int, tilesLeft);
+    QFETCH(QString, words);
+    QLocale::setDefault(QLocale(system));
+    drupo::InstallTranslations(*qApp, {system}, kFolder);
+    QCOMPARE(BoardAnnouncer::TallyWords(score, tilesLeft), words);
 }
 
 void TestTranslations::captionsFitTheirBoxes_data() {

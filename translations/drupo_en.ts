@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>BoardAnnouncer</name>
+    <message numerus="yes">
+        <source>Removed %n.</source>
+        <translation>
+            <numerusform>Removed %n.</numerusform>
+            <numerusform>Removed %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n colors.</source>
+        <translation>
+            <numerusform>New game, %n color.</numerusform>
+            <numerusform>New game, %n colors.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Score %1, %n tiles left.</source>
+        <translation>
+            <numerusform>Score %1, %n tile left.</numerusform>
+            <numerusform>Score %1, %n tiles left.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BoardKeyboard</name>
+    <message numerus="yes">
+        <source>column %1, row %2, %3, group of %n</source>
+        <extracomment>What a screen reader says of the cell under the cursor: %3 is the tile&apos;s colour and %n the number of tiles in its group.</extracomment>
+        <translation>
+            <numerusform>column %1, row %2, %3, group of %n</numerusform>
+            <numerusform>column %1, row %2, %3, group of %n</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
