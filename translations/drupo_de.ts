@@ -9,11 +9,6 @@
         <translation>Spielfeld</translation>
     </message>
     <message>
-        <source>Board of %1 columns by %2 rows</source>
-        <extracomment>What a screen reader says the board is.</extracomment>
-        <translation>Spielfeld mit %1 Spalten und %2 Zeilen</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <extracomment>What a screen reader says of a display: %1 is its caption, %2 the number shown.</extracomment>
         <translation>%1: %2</translation>

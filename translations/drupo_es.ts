@@ -9,11 +9,6 @@
         <translation>Tablero</translation>
     </message>
     <message>
-        <source>Board of %1 columns by %2 rows</source>
-        <extracomment>What a screen reader says the board is.</extracomment>
-        <translation>Tablero de %1 columnas por %2 filas</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <extracomment>What a screen reader says of a display: %1 is its caption, %2 the number shown.</extracomment>
         <translation>%1: %2</translation>
@@ -566,7 +561,7 @@ tabla del nivel de dificultad elegido.</translation>
     <message>
         <source>No more moves! Game over!</source>
         <extracomment>In large letters, on at most two lines of about 16 characters each; no-break spaces keep a phrase on one line.</extracomment>
-        <translation>¡No&#xa0;hay&#xa0;jugadas! ¡Fin&#xa0;de&#xa0;la&#xa0;partida!</translation>
+        <translation>¡No quedan jugadas!</translation>
     </message>
     <message>
         <source>OK</source>

@@ -9,11 +9,6 @@
         <translation>Plateau</translation>
     </message>
     <message>
-        <source>Board of %1 columns by %2 rows</source>
-        <extracomment>What a screen reader says the board is.</extracomment>
-        <translation>Plateau de %1 colonnes sur %2 lignes</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <extracomment>What a screen reader says of a display: %1 is its caption, %2 the number shown.</extracomment>
         <translation>%1&#xa0;: %2</translation>

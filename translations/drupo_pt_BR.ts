@@ -9,11 +9,6 @@
         <translation>Tabuleiro</translation>
     </message>
     <message>
-        <source>Board of %1 columns by %2 rows</source>
-        <extracomment>What a screen reader says the board is.</extracomment>
-        <translation>Tabuleiro de %1 colunas por %2 linhas</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <extracomment>What a screen reader says of a display: %1 is its caption, %2 the number shown.</extracomment>
         <translation>%1: %2</translation>
@@ -567,7 +562,7 @@ escolhido.</translation>
     <message>
         <source>No more moves! Game over!</source>
         <extracomment>In large letters, on at most two lines of about 16 characters each; no-break spaces keep a phrase on one line.</extracomment>
-        <translation>Não&#xa0;há&#xa0;jogadas! Fim&#xa0;de&#xa0;jogo!</translation>
+        <translation>Sem mais jogadas!</translation>
     </message>
     <message>
         <source>OK</source>
