@@ -198,8 +198,10 @@ public:
     }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        s.selectable = true;
+        // Only the new entry's row is selected; a screen reader that hears
+        // every other cell as selectable says "not selected" for each.
         s.selected = isSelected();
+        s.selectable = s.selected;
         // The keyboard reads the table a row at a time, through the name.
         s.focusable = column_ == TGallery::NameCell;
         s.focused = s.focusable && gallery_.Panel1->hasFocus() && CurrentRow(gallery_) == row_;

@@ -20,10 +20,12 @@ import sys
 import time
 
 import pyatspi
+from orca import orca_platform
 from orca_speech import check, focus, heard_after, keys, log, press, setup, spoken, finish
 
 program, workdir, spoken_path, transcript_path = sys.argv[1:5]
 setup(spoken_path, transcript_path)
+ORCA_VERSION = int(orca_platform.version.split(".")[0])
 
 
 CELL = r"column (\d+), row (\d+), (?:(\w+), group of (\d+)|empty)"
@@ -166,10 +168,13 @@ try:
                                if not line.startswith("Removed") or "Game over" in line])
         check(end, f"the end of the game was not heard: {said}")
         check(m, f"the name prompt was not heard: {said}")
-        # The final score comes before the gallery speaks.
-        if end and m:
+        over = [i for i, line in enumerate(said) if "Game over." in line]
+        check(len(over) == 1, f"the end of the game was not heard once: {said}")
+        # The final score comes before the gallery speaks. Orca 48 speaks a
+        # window that opens at once, cutting off what it was saying, and an
+        # announcement only after: there, the final score follows the gallery.
+        if end and m and ORCA_VERSION < 48:
             gallery_words = [i for i, line in enumerate(said) if "Gallery" in line]
-            over = [i for i, line in enumerate(said) if "Game over." in line]
             check(over and gallery_words and over[0] < gallery_words[0],
                   f"the final score was not heard before the gallery: {said}")
         start = len(spoken())

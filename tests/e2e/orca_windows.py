@@ -120,8 +120,11 @@ try:
         said = spoken()[start:]
         log(f"Down to rank {rank}", said)
         check(m, f"rank {rank} was not heard: {said}")
-        check(len(said) == 5 if rank <= len(ENTRIES) else said in (["4.", "empty."], ["5.", "empty."])
-              or said == [f"{rank}.", "empty."], f"rank {rank} was not heard once, alone: {said}")
+        # However Orca splits a row, it is this row once and nothing else.
+        words = re.sub(r"\s+", " ", " ".join(said)).strip()
+        check(re.fullmatch(rows[rank - 1] + r"(?:[^.]*\.)*", words) and
+              len(re.findall(rf"\b{rank}\. ", words)) == 1 and "selected" not in words,
+              f"rank {rank} was not heard once, alone: {said}")
     press("Up", "Up", r"4\. empty\.")
     press("End", "End", r"15\. empty\.")
     press("Tab to Reset", "Tab", r"Reset (push )?button")
