@@ -48,7 +48,7 @@ public:
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
-            return memo()->toPlainText();
+            return Text();
         return QAccessibleWidget::text(t);
     }
 
@@ -96,10 +96,8 @@ public:
         c.setPosition(Clamped(position));
         memo()->setTextCursor(c);
     }
-    QString text(int start, int end) const override {
-        return memo()->toPlainText().mid(start, end - start);
-    }
-    int characterCount() const override { return int(memo()->toPlainText().size()); }
+    QString text(int start, int end) const override { return Text().mid(start, end - start); }
+    int characterCount() const override { return int(Text().size()); }
     QRect characterRect(int offset) const override {
         QTextCursor c(memo()->document());
         c.setPosition(Clamped(offset));
@@ -181,6 +179,10 @@ public:
 
 private:
     QPlainTextEdit* memo() const { return static_cast<QPlainTextEdit*>(widget()); }
+    // A memo put away (a page not shown) has nothing to read: a screen
+    // reader's say-all, going on from the page shown to the next object,
+    // would read it and leave its place there.
+    QString Text() const { return memo()->isHidden() ? QString() : memo()->toPlainText(); }
     int Clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
 
     QList<QWidget*> Bars() const {
@@ -195,7 +197,7 @@ private:
     // The line shown that holds offset, with the line break that ends it.
     QString Line(int offset, int* start, int* end) const {
         const int count = characterCount();
-        if (offset < 0 || offset > count)
+        if (offset < 0 || offset > count || count == 0)
             return {};
         QTextCursor c(memo()->document());
         c.setPosition(offset);
@@ -209,7 +211,7 @@ private:
     }
 
     QString Sentence(int offset, int* start, int* end) const {
-        const QString runOn = RunOnText(memo()->toPlainText());
+        const QString runOn = RunOnText(Text());
         if (offset < 0 || offset > runOn.size() || runOn.isEmpty())
             return {};
         const int at = std::min(offset, int(runOn.size()) - 1);

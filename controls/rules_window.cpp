@@ -132,22 +132,39 @@ TFormRules::TFormRules(QWidget* parent) : QDialog(parent) {
     ReadBySentences(Memo1);
     ReadBySentences(KeysMemo);
     DescribePages();
+    BitBtn1->installEventFilter(this);
 }
 
 void TFormRules::DescribePages() {
     const QString rulesHint = tr("F1 shows the keys of the game.");
     const QString keysHint = tr("F1 shows the rules again.");
     // A screen reader reads a page whole when it takes the focus: its line at
-    // the caret (the heading, at first), then this. The window, opening with
-    // the focus on OK, reads the rules whole as it opens.
+    // the caret (the heading, at first), then this.
     const auto body = [](const QPlainTextEdit* memo) {
         const QString spoken = SpokenText(memo->toPlainText());
         const QString heading = SpokenText(memo->document()->firstBlock().text());
         return spoken.startsWith(heading) ? spoken.mid(heading.size()).trimmed() : spoken;
     };
-    setAccessibleDescription(SpokenText(Memo1->toPlainText()) + QLatin1Char(' ') + rulesHint);
     Memo1->setAccessibleDescription(body(Memo1) + QLatin1Char(' ') + rulesHint);
     KeysMemo->setAccessibleDescription(body(KeysMemo) + QLatin1Char(' ') + keysHint);
+
+    // The window, opening with the focus on OK, reads the rules whole as it opens.
+    const QString opening = SpokenText(Memo1->toPlainText()) + QLatin1Char(' ') + rulesHint;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The Orca that goes with Qt 6.8 says a dialog's description twice as the
+    // dialog opens: there OK carries the rules, until the focus first leaves it.
+    BitBtn1->setAccessibleDescription(openingRead_ ? QString() : opening);
+#else
+    setAccessibleDescription(opening);
+#endif
+}
+
+bool TFormRules::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == BitBtn1 && event->type() == QEvent::FocusOut && !openingRead_) {
+        openingRead_ = true;
+        DescribePages();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TFormRules::ToggleKeys() {
@@ -165,6 +182,7 @@ int TFormRules::ShowRules() {
     setWindowTitle(RulesTitle());
     Memo1->setVisible(true);
     KeysMemo->setVisible(false);
+    openingRead_ = false;
     DescribePages(); // the rules as the player left them
     return exec();
 }

@@ -30,7 +30,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void DescribePages();
+
+    // Whether the focus has left OK since the window opened.
+    bool openingRead_ = false;
 };

@@ -562,8 +562,13 @@ void TestMessageRules::screenReadersReadSentencesAndWholePages() {
     QCOMPARE(text->textAtOffset(0, QAccessible::SentenceBoundary, &start, &end).simplified(),
              QStringLiteral("RULES"));
 
-    const QString window =
-        QAccessible::queryAccessibleInterface(&dlg)->text(QAccessible::Description);
+    // The window opens reading the rules whole, once: its description says
+    // them, or that of OK, which has the focus, where a screen reader would
+    // say a dialog's description twice.
+    const auto description = [](QObject* object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
+    };
+    const QString window = description(&dlg) + description(dlg.BitBtn1);
     QVERIFY2(window.startsWith(QStringLiteral("RULES. The objective of the game is to remove all "
                                               "tiles from the board. Tiles are removed")),
              qPrintable(window));
@@ -574,6 +579,27 @@ void TestMessageRules::screenReadersReadSentencesAndWholePages() {
     QVERIFY2(keys.startsWith(QStringLiteral("Arrows: move the cursor one cell. Home, End:")),
              qPrintable(keys));
     QVERIFY(keys.endsWith(QStringLiteral("reset the table. F1 shows the rules again.")));
+
+    // The page put away has no text, so that a say-all going on from the page
+    // shown reads nothing more and stays there.
+    QAccessibleTextInterface* hidden =
+        QAccessible::queryAccessibleInterface(dlg.KeysMemo)->textInterface();
+    QCOMPARE(hidden->characterCount(), 0);
+    QCOMPARE(hidden->textAtOffset(0, QAccessible::SentenceBoundary, &start, &end), QString());
+
+    // Once the focus leaves OK, OK is only OK again; the rules read whole on
+    // every opening.
+    RunModal(&dlg, [&] {
+        PressKey(&dlg, Qt::Key_F1);
+        QCOMPARE(description(dlg.BitBtn1), QString());
+        QCOMPARE(hidden->characterCount(), int(kKeysPage.size()));
+        PressKey(&dlg, Qt::Key_F1);
+        ClickAt(dlg.BitBtn1);
+    });
+    RunModal(&dlg, [&] {
+        QCOMPARE(description(&dlg) + description(dlg.BitBtn1), window);
+        ClickAt(dlg.BitBtn1);
+    });
 }
 
 void TestMessageRules::screenReadersSeeNamedTextsAndNoGradient() {

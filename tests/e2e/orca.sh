@@ -22,7 +22,10 @@ mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 export GSETTINGS_BACKEND=memory
 
 # The speech server: its only voice appends each utterance to a file, and
-# there is no sound card to open.
+# there is no sound card to open. Debian 13's speech server loses the end of
+# a long part handed to that voice, so an utterance goes in parts cut at the
+# end of each sentence or clause (each part after the first starts with the
+# blank that followed the cut; the players join them again).
 SPEECH="$WORK/speech"
 mkdir -p "$SPEECH/modules" "$SPEECH/log"
 cat > "$SPEECH/speechd.conf" <<CONF
@@ -35,8 +38,8 @@ CONF
 sed "s|@SPOKEN@|$WORK/spoken.txt|" > "$SPEECH/modules/generic.conf" <<'CONF'
 GenericExecuteSynth "printf '%s\\n' \'$DATA\' >> @SPOKEN@"
 GenericCmdDependency "printf"
-GenericMaxChunkLength 4000
-GenericDelimiters "\n"
+GenericMaxChunkLength 200
+GenericDelimiters ".?!;:\n"
 AddVoice "en" "MALE1" "plain"
 GenericLanguage "en" "en" "utf-8"
 CONF

@@ -73,9 +73,13 @@ try:
           "configured level of difficulty." in words,
           f"the rules were not read as they opened: {said}")
     check(once(said, "F1 shows the keys of the game."), f"the hint was not heard once: {said}")
-    check(said and re.search(r"OK (push )?button", said[-1]), f"the focus is not on OK: {said}")
-    check(not any(re.search(sentence, line) and line.count(".") > 6 and line != said[0]
-                  for sentence in SENTENCES[:1] for line in said), f"the rules were read twice: {said}")
+    # The focus is on OK, not in the text: Orca 43 reads the rules with the
+    # dialog, then OK; Orca 48 reads OK, then the rules.
+    check(len([line for line in said if re.search(r"\bOK (push )?button", line)]) == 1 and
+          not any(re.match(r"Rules (multi-line )?(editable )?text", line) for line in said),
+          f"the focus is not on OK: {said}")
+    check(all(words.count(sentence) == 1 for sentence in SENTENCES),
+          f"the rules were read twice: {said}")
 
     # In the text, say-all (the keypad's plus) reads a sentence at a time:
     # a sentence broken over two lines of the box is heard whole.
