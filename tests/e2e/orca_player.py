@@ -21,6 +21,7 @@ import time
 
 import pyatspi
 from orca import orca_platform
+from game_desktop import app, find
 from orca_speech import check, focus, heard_after, keys, log, press, setup, spoken, finish
 
 program, workdir, spoken_path, transcript_path = sys.argv[1:5]
@@ -33,24 +34,10 @@ CELL = r"column (\d+), row (\d+), (?:(\w+), group of (\d+)|empty)"
 
 def board_list():
     """The board as the accessibility bus shows it: a list of its cells."""
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is not None and application.name == "Drupo":
-            for window in application:
-                found = find(window, lambda n: n.getRole() == pyatspi.ROLE_LIST and n.name == "Board")
-                if found is not None:
-                    return found
-    return None
+    application = app()
+    return application and find(application, lambda n: n.getRole() == pyatspi.ROLE_LIST
+                                and n.name == "Board")
 
-
-def find(node, predicate):
-    if predicate(node):
-        return node
-    for child in node:
-        if child is not None:
-            found = find(child, predicate)
-            if found is not None:
-                return found
-    return None
 
 
 def groups(board):

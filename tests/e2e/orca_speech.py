@@ -14,6 +14,8 @@ import subprocess
 import sys
 import time
 
+from game_desktop import focus  # noqa: F401 (the players' too)
+
 _spoken_path = None
 _transcript = None
 failures = []
@@ -91,14 +93,6 @@ def wait_window(title, shown=True, seconds=10.0):
         time.sleep(0.05)
     return False
 
-
-def focus(title):
-    """Gives the keyboard to the window of this title: Xvfb has no window manager to do it."""
-    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$"],
-                           capture_output=True, text=True).stdout.split()
-    if found:
-        subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], check=False)
-    return found[0] if found else None
 
 
 def log(label, said):

@@ -19,6 +19,7 @@ import sys
 import time
 
 import pyatspi
+from game_desktop import app, find, focus
 from gi.repository import GLib
 
 program, workdir, log = sys.argv[1:4]
@@ -83,20 +84,6 @@ def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
 
 
-def focus(title):
-    """Gives the keyboard to the window of this title: Xvfb has no window manager to do it."""
-    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$"],
-                           capture_output=True, text=True).stdout.split()
-    if found:
-        subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], check=False)
-    return found[0] if found else None
-
-
-def app():
-    for candidate in pyatspi.Registry.getDesktop(0):
-        if candidate is not None and candidate.name == "Drupo":
-            return candidate
-    return None
 
 
 def window(title):
@@ -108,16 +95,6 @@ def window(title):
             return w
     return None
 
-
-def find(node, predicate):
-    if predicate(node):
-        return node
-    for child in node:
-        if child is not None:
-            found = find(child, predicate)
-            if found is not None:
-                return found
-    return None
 
 
 def unnamed(node, path=""):
