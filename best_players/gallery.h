@@ -44,6 +44,10 @@ public:
     // The rank that the last finished game entered, 1..15, or 16 for none.
     int NewEntryRank() const { return HasNewEntry() ? players_.GalleryPos : drupo::kNoEntry; }
 
+    // What the finished game came to, in words, for a screen reader to say
+    // with the name box as the gallery opens on a new entry.
+    QString GameEndWords;
+
     // The label of one cell; rank 1..15.
     QLabel* Cell(int rank, Column column) const { return cells_[rank - 1][column]; }
 

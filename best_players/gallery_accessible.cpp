@@ -257,11 +257,15 @@ protected:
         if (event->type() == QEvent::Show) {
             const int rank = gallery_.NewEntryRank();
             const bool entered = rank >= 1 && rank <= drupo::kRanks;
-            gallery_.Edit1->setAccessibleDescription(
-                entered ? Translated(QT_TRANSLATE_NOOP("Gallery",
-                                                       "Your game enters the table at rank %1."))
-                              .arg(rank)
-                        : QString());
+            QStringList words;
+            if (entered) {
+                words << gallery_.GameEndWords
+                      << Translated(QT_TRANSLATE_NOOP("Gallery",
+                                                      "Your game enters the table at rank %1."))
+                             .arg(rank);
+                words.removeAll(QString());
+            }
+            gallery_.Edit1->setAccessibleDescription(words.join(QLatin1Char(' ')));
             gallery_.Panel1->setProperty(kRow, entered ? rank - 1 : 0);
         }
         return false;

@@ -16,16 +16,18 @@ BoardAnnouncer::BoardAnnouncer(const drupo::Game& game, BoardKeyboard* keyboard,
     : QObject(keyboard), game_(game), keyboard_(keyboard), tilesLeft_(tilesLeft), score_(score) {}
 
 void BoardAnnouncer::Played(const drupo::MoveOutcome& outcome) {
-    if (outcome.removed <= 0 && !outcome.gameOver) {
-        Tell(tr("No group here."));
-        return;
-    }
+    Tell(PlayedWords(outcome));
+}
+
+QString BoardAnnouncer::PlayedWords(const drupo::MoveOutcome& outcome) const {
+    if (outcome.removed <= 0 && !outcome.gameOver)
+        return tr("No group here.");
     QString words = outcome.removed > 0 ? tr("Removed %n.", nullptr, outcome.removed)
                                         : tr("No group here.");
     words += QLatin1Char(' ') + Tally();
     if (outcome.gameOver)
         words += QLatin1Char(' ') + tr("Game over.");
-    Tell(words);
+    return words;
 }
 
 void BoardAnnouncer::TookBack(bool tookBack) {

@@ -29,6 +29,9 @@ public:
 
     // Each with what its command returned, once the command has run.
     void Played(const drupo::MoveOutcome& outcome);
+    // What Played tells, untold: the words of the click that ended a game,
+    // which the window opened on the end says.
+    QString PlayedWords(const drupo::MoveOutcome& outcome) const;
     void TookBack(bool tookBack);
     void Dealt(const drupo::DealOutcome& dealt);
 

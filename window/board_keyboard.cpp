@@ -166,20 +166,6 @@ void BoardKeyboard::Announce(const QString& outcome) {
 #endif
 }
 
-void BoardKeyboard::LetResultBeRead() {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // Orca 43 reads a focus event some tens of milliseconds after it comes,
-    // more when busy, and drops it once its window is no longer active.
-    constexpr int kReadingMs = 500;
-    if (!QAccessible::isActive() || !board_->hasFocus())
-        return;
-    QEventLoop wait;
-    QTimer::singleShot(kReadingMs, &wait, &QEventLoop::quit);
-    // The screen reader's questions come over the bus; the player's keys wait.
-    wait.exec(QEventLoop::ExcludeUserInputEvents);
-#endif
-}
-
 void BoardKeyboard::TellFocus(bool renew) {
     if (!board_->hasFocus())
         return;

@@ -44,10 +44,6 @@ public:
     // Tells assistive technology at once what a command did ("Move taken
     // back"), followed by the cell under the cursor; told even when it repeats.
     void Announce(const QString& outcome);
-    // Holds the game a moment, while a screen reader listens, so that it
-    // reads the result just told before a window opens on it: the result of
-    // a window no longer active it would drop.
-    void LetResultBeRead();
 
 signals:
     // Space or Enter on a cell that shows a tile: the click a mouse would make.

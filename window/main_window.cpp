@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -341,7 +342,7 @@ void TForm1::LayOut() {
 
 void TForm1::Image1Click(int index) {
     const drupo::MoveOutcome outcome = game_.Image1Click(index);
-    if (!outcome.gameOver) // the end was told before its window opened
+    if (!outcome.gameOver) // the end was told by its window
         announcer_->Played(outcome);
 }
 
@@ -406,8 +407,9 @@ void TForm1::ClearPendingEntry() {
 }
 
 void TForm1::GameOver(const drupo::MoveOutcome& lastClick) {
-    announcer_->Played(lastClick);
-    keyboard_->LetResultBeRead();
+    // Said by the window that opens on the end, as it opens: a screen reader
+    // speaks a window that opens at once, cutting off what it was saying.
+    endWords_ = announcer_->PlayedWords(lastClick);
 }
 
 bool TForm1::RankFinishedGame() {
@@ -420,7 +422,9 @@ void TForm1::ShowGalleryForNewEntry() {
     MakeGallery();
     Gallery->Edit1->setVisible(true);
     Gallery->Label81->setVisible(true);
+    Gallery->GameEndWords = std::exchange(endWords_, {});
     Gallery->ExibeGaleria();
+    Gallery->GameEndWords.clear();
     // Closed by OK or by the close box: either way the entry takes the last
     // confirmed name, unless a Reset removed it meanwhile.
     if (bestPlayers_.GalleryPos != drupo::kNoEntry)
@@ -432,5 +436,7 @@ void TForm1::ShowGalleryForNewEntry() {
 
 void TForm1::ShowGameOverMessage() {
     MakeMensagem();
+    Mensagem->BitBtn1->setAccessibleDescription(std::exchange(endWords_, {}));
     Mensagem->exec();
+    Mensagem->BitBtn1->setAccessibleDescription({});
 }

@@ -130,6 +130,7 @@ private:
     bool destroyed_ = false;
     BoardKeyboard* keyboard_ = nullptr;
     BoardAnnouncer* announcer_ = nullptr;
+    QString endWords_; // what the game's last click did, until its end window says it
     QButtonGroup* levelButtons_ = nullptr;
     std::array<QRadioButton*, 3> levelItems_{};
 };

@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -229,7 +230,11 @@ void TestGallery::screenReadersHearTheNameBoxAndTheEntry() {
     });
     EndGame();
     QCOMPARE(name, QStringLiteral("Player's name"));
-    QCOMPARE(description, QStringLiteral("Your game enters the table at rank 1."));
+    // How the game ended, then the rank: said as the gallery opens.
+    static const QRegularExpression told(QStringLiteral(
+        R"(^Removed 2\. Score [\d,]+, \d+ tiles left\. Game over\. )"
+        R"(Your game enters the table at rank 1\.$)"));
+    QVERIFY2(told.match(description).hasMatch(), qPrintable(description));
     QCOMPARE(titles, QStringLiteral("Best Players|Category: 4 colors"));
 }
 

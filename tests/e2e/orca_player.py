@@ -20,13 +20,12 @@ import sys
 import time
 
 import pyatspi
-from orca import orca_platform
 from game_desktop import app, find
-from orca_speech import check, focus, heard_after, keys, log, press, setup, spoken, finish
+from orca_speech import check, focus, heard_after, keys, log, press, setup, spoken, window, \
+    finish
 
 program, workdir, spoken_path, transcript_path = sys.argv[1:5]
 setup(spoken_path, transcript_path)
-ORCA_VERSION = int(orca_platform.version.split(".")[0])
 
 
 CELL = r"column (\d+), row (\d+), (?:(\w+), group of (\d+)|empty)"
@@ -134,9 +133,9 @@ try:
         subprocess.run(["xdotool", "mousemove", "--window", main_xid,
                         str(56 + 32 * (column - 1) + 16), str(80 + 32 * (row - 1) + 16),
                         "click", "1"], check=True)
-        if heard_after(before, r"Game over\.", 0.3):
-            break
         heard_after(before, r"Removed \d+", 5)
+        if window("Drupo Gallery"):
+            break
     for _ in range(100):
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Drupo Gallery$"],
                                capture_output=True, text=True).stdout.split()
@@ -157,13 +156,12 @@ try:
         check(m, f"the name prompt was not heard: {said}")
         over = [i for i, line in enumerate(said) if "Game over." in line]
         check(len(over) == 1, f"the end of the game was not heard once: {said}")
-        # The final score comes before the gallery speaks. Orca 48 speaks a
-        # window that opens at once, cutting off what it was saying, and an
-        # announcement only after: there, the final score follows the gallery.
-        if end and m and ORCA_VERSION < 48:
-            gallery_words = [i for i, line in enumerate(said) if "Gallery" in line]
-            check(over and gallery_words and over[0] < gallery_words[0],
-                  f"the final score was not heard before the gallery: {said}")
+        # The final score comes with the name prompt, once the gallery has
+        # said what it is.
+        if end and m:
+            prompt = [i for i, line in enumerate(said) if "Player's name" in line]
+            check(over and prompt and over[0] >= prompt[0],
+                  f"the final score did not come with the name prompt: {said}")
         start = len(spoken())
         keys("Z", "e", "d", "Return")
         # No window manager here: the main window is given the keyboard back.

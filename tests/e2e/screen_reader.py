@@ -302,17 +302,17 @@ try:
         if gallery is not None:
             break
     if check(gallery is not None, "the game did not end in the gallery"):
-        # The end is told before the gallery opens, so that it is heard first.
         pump(0.5)
-        told = [h for h in cells_told() if h[3] and "Game over." in h[3]]
-        if check(told, "the end of the game was not told before the gallery"):
-            print("end:", told[-1][3])
         box = find(gallery, lambda n: n.getRole() == pyatspi.ROLE_TEXT
                    and n.getState().contains(pyatspi.STATE_SHOWING))
         check(box is not None and box.name == "Player's name", "the name box is not named")
         check(box is not None and box.getState().contains(pyatspi.STATE_FOCUSED),
               "the name box does not have the focus")
         print("name box:", box.name if box else None, "-", box.description if box else None)
+        # The name box tells how the game ended, then the rank it names.
+        check(box is not None and re.match(r"Removed \d+\. Score [\d,]+, \d+ tiles? left\. Game over\. "
+                                           r"Your game enters the table at rank \d+\.$", box.description),
+              f"the name box does not tell the game's end: {box.description if box else None!r}")
         rank = re.search(r"rank (\d+)", box.description if box else "")
         table = find(gallery, lambda n: n.getRole() == pyatspi.ROLE_TABLE).queryTable()
         selected = list(table.getSelectedRows())
