@@ -26,8 +26,8 @@ public:
 
     // A deal starts a game with no best-players entry pending.
     virtual void ClearPendingEntry() = 0;
-    // The click ended the game: told before the game is ranked, so that what
-    // it did is heard before any window opens on the end.
+    // The click ended the game: told before the game is ranked, so that the
+    // window that opens on the end can say what the click did.
     virtual void GameOver(const MoveOutcome& lastClick) = 0;
     // The game is over: rank it in its level's table. Returns true when it
     // made an entry.
