@@ -20,11 +20,11 @@ void BoardAnnouncer::Played(const drupo::MoveOutcome& outcome) {
 }
 
 QString BoardAnnouncer::PlayedWords(const drupo::MoveOutcome& outcome) const {
-    if (outcome.removed <= 0 && !outcome.gameOver)
-        return tr("No group here.");
     QString words = outcome.removed > 0 ? tr("Removed %n.", nullptr, outcome.removed)
                                         : tr("No group here.");
-    words += QLatin1Char(' ') + Tally();
+    // A click that changed nothing leaves the score as it was heard.
+    if (outcome.removed > 0 || outcome.gameOver)
+        words += QLatin1Char(' ') + Tally();
     if (outcome.gameOver)
         words += QLatin1Char(' ') + tr("Game over.");
     return words;

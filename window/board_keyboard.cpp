@@ -9,7 +9,6 @@
 #include "key_bindings.h"
 
 #include <QAccessible>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>

@@ -38,7 +38,6 @@ def board_list():
                                 and n.name == "Board")
 
 
-
 def groups(board):
     """The cells that hold a group of two or more, lowest first, as their names tell."""
     cells = []
@@ -48,6 +47,7 @@ def groups(board):
         if m and m.group(4) and int(m.group(4)) >= 2:
             cells.append((int(m.group(1)), int(m.group(2))))
     return sorted(cells, key=lambda c: (-c[1], c[0]))
+
 
 check(heard_after(0, r"Screen reader on", 30), "Orca did not start speaking")
 game = subprocess.Popen([program], cwd=workdir, stdout=open(workdir + "/../game.log", "w"),

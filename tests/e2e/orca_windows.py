@@ -17,7 +17,6 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 from orca_speech import check, focus, heard_after, keys, log, press, quiet_for, setup, spoken, \
     finish, wait_window
