@@ -56,6 +56,11 @@ QPalette LightPalette() {
         palette.setColor(QPalette::Inactive, r.role, enabled);
         palette.setColor(QPalette::Disabled, r.role, QColor::fromRgba(r.disabled));
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // Left unset, the accent would come from the desktop's palette.
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Accent, palette.color(group, QPalette::Highlight));
+#endif
     return palette;
 }
 
