@@ -135,8 +135,8 @@ std::vector<Text> TextsOf(QWidget* window) {
                              [memo] { memo->setPlainText({}); },
                              [memo, text] { memo->setPlainText(text); }});
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && !edit->text().isEmpty()) {
-            // Measured without the selection and the cursor, which the box
-            // draws in the desktop's own colours wherever the text ends.
+            // Measured without the selection, a pair of colours of its own,
+            // and without the cursor, which moves with the text.
             edit->deselect();
             edit->clearFocus();
             const QString text = edit->text();
