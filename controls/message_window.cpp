@@ -18,6 +18,7 @@ TMensagem::TMensagem(QWidget* parent) : QDialog(parent) {
     //: Title of the window that says the game is over.
     setWindowTitle(tr("Drupo message"));
     setFont(SansSerif(11));
+    UseLightPalette(this); // the gradient is light in any desktop palette
     resize(246, 152);
     move(200, 108);
 

@@ -97,6 +97,7 @@ QPlainTextEdit* Memo(QWidget* parent, const QString& text) {
 TFormRules::TFormRules(QWidget* parent) : QDialog(parent) {
     setWindowTitle(RulesTitle());
     setFont(SansSerif(11));
+    UseLightPalette(this); // the gradient and the memo are light in any desktop palette
     resize(371, 255);
     move(171, 124);
 

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
 #include <QString>
 
 class QWidget;
@@ -18,7 +19,18 @@ class QWidget;
 // stand-in is much wider).
 QFont SansSerif(int pixelSize, bool bold = false);
 
-// Fills the widget's background with a colour of its own.
+// The palette the game's windows were drawn for, whatever the desktop's: dark
+// text, light buttons and white boxes, as Qt's Fusion style gives them by
+// default. The game's own backgrounds are fixed light colours, so the text
+// and controls on them keep these colours in a dark desktop palette too.
+QPalette LightPalette();
+
+// Gives the widget and its children the light palette's colours: for a widget
+// whose background the game paints itself (a gradient, for one).
+void UseLightPalette(QWidget* widget);
+
+// Fills the widget's background with a colour of its own, and gives the text
+// and controls on it the light palette's colours.
 void Paint(QWidget* widget, const QColor& background);
 
 void SetTextColour(QWidget* widget, const QColor& colour);
