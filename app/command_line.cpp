@@ -5,6 +5,7 @@
 // The command line, read before the application object exists.
 #include "command_line.h"
 
+#include "game_number_text.h"
 #include "translations.h"
 
 #include <QCommandLineParser>
@@ -41,6 +42,7 @@ void Print(std::FILE* stream, const QString& text) {
 struct Options {
     QCommandLineOption help;
     QCommandLineOption version;
+    QCommandLineOption game;
 };
 
 // The game's options on `parser`, in the language of the catalogues installed
@@ -57,6 +59,13 @@ Options DeclareOptions(QCommandLineParser& parser) {
         QCoreApplication::translate("CommandLine", "Displays help on commandline options."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption game(
+        QStringLiteral("game"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Starts with the game of this number, such as 5-123456789 (level, dash, number)."),
+        QStringLiteral("L-N"));
+    parser.addOption(game);
     for (const QtOption& qtOption : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qtOption.name));
         if (qtOption.takesValue)
@@ -64,12 +73,12 @@ Options DeclareOptions(QCommandLineParser& parser) {
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    return {help, version};
+    return {help, version, game};
 }
 
 } // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
+CommandLine ReadCommandLine(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -79,8 +88,18 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     const bool parsed = parser.parse(arguments);
     const bool unexpected = !parsed || !parser.positionalArguments().isEmpty();
     const bool helpAsked = parsed && parser.isSet(options.help);
-    if (!unexpected && !helpAsked && !parser.isSet(options.version))
-        return std::nullopt;
+    CommandLine commandLine;
+    QString gameText;
+    drupo::ParsedGameNumber game;
+    if (parsed && parser.isSet(options.game)) {
+        // The last one given counts, as with any option given twice.
+        gameText = parser.values(options.game).constLast();
+        game = ParseGameNumber(gameText);
+        if (game.ok())
+            commandLine.game = game.game;
+    }
+    if (!unexpected && game.ok() && !helpAsked && !parser.isSet(options.version))
+        return commandLine;
 
     // The help names the program as it was started, which it learns from an
     // application object: one without a display.
@@ -101,12 +120,19 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
                          .arg(answer.positionalArguments().constFirst())
                    : answer.errorText();
         Print(stderr, error + QStringLiteral("\n\n") + answer.helpText());
-        return 2;
-    }
-    if (helpAsked)
+        commandLine.exitStatus = 2;
+    } else if (!game.ok()) {
+        Print(stderr, QCoreApplication::translate("CommandLine", "'%1' is not a game number. %2")
+                              .arg(gameText, GameNumberProblem(game.error)) +
+                          QStringLiteral("\n"));
+        commandLine.exitStatus = 2;
+    } else if (helpAsked) {
         Print(stdout, answer.helpText());
-    else
+        commandLine.exitStatus = 0;
+    } else {
         Print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                     QCoreApplication::applicationVersion()));
-    return 0;
+        commandLine.exitStatus = 0;
+    }
+    return commandLine;
 }

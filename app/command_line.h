@@ -6,10 +6,17 @@
 // display, and the options of Qt's own are left to the application object.
 #pragma once
 
+#include "game_number.h"
+
 #include <optional>
 
-// Reads the command line. Returns the exit status when the program ends at
-// once: 0 after printing the help or the version on standard output, 2 after
-// printing the usage on standard error for an option or argument the game does
-// not take. Nothing when the game starts.
-std::optional<int> AnswerCommandLine(int argc, char** argv);
+struct CommandLine {
+    // Set when the program ends at once: 0 after printing the help or the
+    // version on standard output, 2 after printing on standard error why an
+    // option, its value or an argument is not one the game takes.
+    std::optional<int> exitStatus;
+    // --game L-N: the game to start with, instead of one drawn at random.
+    std::optional<drupo::GameNumber> game;
+};
+
+CommandLine ReadCommandLine(int argc, char** argv);

@@ -47,8 +47,9 @@ int main(int argc, char** argv) {
     // A closed standard output or error (a terminal gone, a pipe whose reader
     // ended) fails the write instead of ending the game unsaved.
     std::signal(SIGPIPE, SIG_IGN);
-    if (const std::optional<int> status = AnswerCommandLine(argc, argv))
-        return *status;
+    const CommandLine commandLine = ReadCommandLine(argc, argv);
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
     DrupoApplication app(argc, argv);
     drupo::InstallTranslations(app, QLocale::system().uiLanguages(), drupo::TranslationsFolder());
     MakeDataFolderCurrent();

@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
-// Speed of the engine's hot path: a click on a full board, and a whole game.
+// Speed of the engine's hot paths: a click on a full board, a whole game, and
+// the group under the pointer asked of every cell.
 #include "game.h"
 
 #include <benchmark/benchmark.h>
@@ -81,6 +82,32 @@ void BM_WholeGame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(clicks), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WholeGame)->DenseRange(4, 6);
+
+// The group under each cell of a full board in turn, as a pointer sweeping
+// the board asks it: a dealt board at each level (range 4..6), and the worst
+// case, one group of all 216 tiles (range 0).
+void BM_GroupUnderEveryCell(benchmark::State& state) {
+    StillClock clock;
+    SeededRandom random(2026);
+    SilentListener listener;
+    Game game(clock, random, listener);
+    const int level = static_cast<int>(state.range(0));
+    if (level == 0) {
+        BoardColours oneGroup;
+        for (auto& column : oneGroup)
+            column.fill(1);
+        game.DealBoard(oneGroup);
+    } else {
+        game.Deal({level, 123456789});
+    }
+    for (auto _ : state)
+        for (int cell = 0; cell < kCells; ++cell)
+            benchmark::DoNotOptimize(game.GroupAt(cell));
+    state.counters["per cell"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kCells,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_GroupUnderEveryCell)->Arg(4)->Arg(5)->Arg(6)->Arg(0);
 
 } // namespace
 

@@ -22,15 +22,33 @@ void Game::SetLevel(int level) {
 }
 
 DealOutcome Game::Deal() {
-    BoardColours board;
-    for (auto& column : board)
-        for (auto& cell : column)
-            cell = random_.Next(level_) + 1;
-    return DealBoard(board);
+    return Deal(GameNumber{level_, random_.NextNumber()});
+}
+
+DealOutcome Game::Deal(GameNumber game) {
+    if (game.level < kMinLevel || game.level > kMaxLevel)
+        throw std::out_of_range("There is no level of " + std::to_string(game.level) + " colours.");
+    level_ = game.level;
+    number_ = game;
+    dealt_ = NumberedBoard(game);
+    return DealColours(dealt_);
+}
+
+DealOutcome Game::Restart() {
+    if (number_)
+        return Deal(*number_);
+    return DealColours(dealt_);
 }
 
 DealOutcome Game::DealBoard(const BoardColours& board) {
+    number_.reset();
+    dealt_ = board;
+    return DealColours(board);
+}
+
+DealOutcome Game::DealColours(const BoardColours& board) {
     backCount_ = 1;
+    redoCount_ = 0;
     TGameState& state = history_[0];
     state.Board = board;
     for (int c = 1; c <= kColumns; ++c)
@@ -48,7 +66,7 @@ DealOutcome Game::DealBoard(const BoardColours& board) {
     listener_.AtualizaBotoes();
     listener_.ClearPendingEntry();
     busy_ = false;
-    return {level_, state.TilesLeft};
+    return {level_, state.TilesLeft, number_};
 }
 
 MoveOutcome Game::Image1Click(int index) {
@@ -74,6 +92,7 @@ MoveOutcome Game::Image1Click(int index) {
 
     if (foundPair_) {
         SaveBeforeMove();
+        redoCount_ = 0; // a new move drops the moves taken back
         outcome.removed = RemoveMarkedTiles();
         CloseUpEmptyColumns();
         Sound(Cue::Move, true);
@@ -249,6 +268,8 @@ bool Game::Back() {
     if (backCount_ == 1)
         return false;
     Sound(Cue::Back, false);
+    if (redoCount_ < static_cast<int>(redo_.size()))
+        redo_[redoCount_++] = history_[0];
     for (int k = 2; k <= backCount_; ++k)
         history_[k - 2] = history_[k - 1];
     --backCount_;
@@ -256,6 +277,26 @@ bool Game::Back() {
     listener_.AtualizaLabels();
     RestoreState();
     return true;
+}
+
+bool Game::Redo() {
+    if (redoCount_ == 0)
+        return false;
+    // The move's own cue: a state Redo returns to always had a move after it,
+    // so the game goes on from it.
+    Sound(Cue::Move, true);
+    SaveBeforeMove();
+    history_[0] = redo_[--redoCount_];
+    listener_.AtualizaBotoes();
+    listener_.AtualizaLabels();
+    RestoreState();
+    return true;
+}
+
+GroupUnder Game::GroupAt(int index) const {
+    if (index < 0 || index >= kCells || !cells_[index].visible)
+        return {};
+    return drupo::GroupAt(history_[0], level_, index);
 }
 
 void Game::Sound(drupo::Cue cue, bool silencedByMute) {

@@ -9,11 +9,14 @@
 #include "board.h"
 #include "clock.h"
 #include "game_listener.h"
+#include "game_number.h"
 #include "game_state.h"
+#include "group_query.h"
 #include "random_source.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace drupo {
 
@@ -27,10 +30,12 @@ struct MoveOutcome {
     friend bool operator==(const MoveOutcome&, const MoveOutcome&) = default;
 };
 
-// What a deal dealt: a board of this many colours with this many tiles.
+// What a deal dealt: a board of this many colours with this many tiles, and
+// its game number (none for a board given as it is).
 struct DealOutcome {
     int level = kMinLevel;
     std::int32_t tiles = 0;
+    std::optional<GameNumber> number;
     friend bool operator==(const DealOutcome&, const DealOutcome&) = default;
 };
 
@@ -38,17 +43,28 @@ class Game final {
 public:
     Game(const Clock& clock, RandomSource& random, GameListener& listener);
 
-    // A new game at the current level, drawn column by column.
+    // A new game at the current level, its number drawn from the random source.
     DealOutcome Deal();
+    // The game of this number, at its level (which becomes the game's level).
+    DealOutcome Deal(GameNumber game);
+    // The game in play dealt again, at its level.
+    DealOutcome Restart();
     // A new game on a given board: what a deal does, with the board given
     // instead of drawn. Cells are visible exactly where the board is occupied.
     DealOutcome DealBoard(const BoardColours& board);
+    // The number of the game last dealt; none for a board given as it is.
+    std::optional<GameNumber> Number() const { return number_; }
 
     // The click on the cell image with this linear index.
     MoveOutcome Image1Click(int index);
     // Return to the state before the last move; does nothing when none is
     // kept. Returns whether it took a move back.
     bool Back();
+    // Step forward again through the moves Back took back, restoring each
+    // state as it was, until a new move or a deal drops them. Returns whether
+    // it stepped.
+    bool Redo();
+    bool CanRedo() const { return redoCount_ > 0; }
 
     // The level for the next deal; only 4, 5 and 6 are levels.
     void SetLevel(int level);
@@ -74,6 +90,10 @@ public:
     bool Marked(int column, int row) const { return marked_[column - 1][row - 1]; }
     bool FoundPair() const { return foundPair_; }
 
+    // The group a click on the cell with this linear index would take now,
+    // and its points; none over a hidden cell. Leaves the marks alone.
+    GroupUnder GroupAt(int index) const;
+
 private:
     std::int32_t& BoardAt(int column, int row) { return history_[0].at(column, row); }
     void ColocaBitmap(int column, int row);
@@ -86,6 +106,7 @@ private:
     void RestoreState();
     void EndGame();
     void Sound(drupo::Cue cue, bool silencedByMute);
+    DealOutcome DealColours(const BoardColours& board);
 
     const Clock& clock_;
     RandomSource& random_;
@@ -93,6 +114,12 @@ private:
 
     std::array<TGameState, kHistoryDepth> history_{};
     int backCount_ = 1;
+    // The states Back left, the latest last. Back and Redo only trade states
+    // with the history, so together they never hold more than it does.
+    std::array<TGameState, kHistoryDepth - 1> redo_{};
+    int redoCount_ = 0;
+    std::optional<GameNumber> number_;
+    BoardColours dealt_{};
     std::array<std::array<bool, kRows>, kColumns> marked_{};
     bool foundPair_ = false;
     bool busy_ = false;

@@ -19,7 +19,7 @@ public:
     virtual void CellChanged(int index) = 0;
     // Tiles left or score changed: refresh their displays.
     virtual void AtualizaLabels() = 0;
-    // Whether Back is possible may have changed: refresh the Back button.
+    // Whether Back or Redo is possible may have changed: refresh their buttons.
     virtual void AtualizaBotoes() = 0;
     // Play a cue. The engine has already applied Mute.
     virtual void PlayCue(Cue cue) = 0;

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-// Where the deal's colours come from.
+// Where the numbers of the deals not asked for by number come from.
 #pragma once
 
 #include <cstdint>
@@ -13,17 +13,16 @@ namespace drupo {
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
-    // A uniformly drawn integer 0..bound - 1.
-    virtual int Next(int bound) = 0;
+    // A number drawn uniformly from 0..4294967295.
+    virtual std::uint32_t NextNumber() = 0;
 };
 
 // The game's generator: a Mersenne twister seeded once.
 class SeededRandom final : public RandomSource {
 public:
     explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
-    int Next(int bound) override {
-        return std::uniform_int_distribution<int>(0, bound - 1)(engine_);
-    }
+    // Each output of the 32-bit twister is already uniform over the range.
+    std::uint32_t NextNumber() override { return static_cast<std::uint32_t>(engine_()); }
 
 private:
     std::mt19937 engine_;

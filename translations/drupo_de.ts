@@ -109,6 +109,14 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
+    <message>
+        <source>Starts with the game of this number, such as 5-123456789 (level, dash, number).</source>
+        <translation>Beginnt mit dem Spiel dieser Nummer, etwa 5-123456789 (Stufe, Bindestrich, Nummer).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a game number. %2</source>
+        <translation>„%1“ ist keine Spielnummer. %2</translation>
+    </message>
 </context>
 <context>
     <name>DrupoApplication</name>
@@ -147,6 +155,25 @@
     <message>
         <source>Empties this level&apos;s table, after asking. Key: Esc.</source>
         <translation>Leert nach einer Rückfrage die Liste dieser Stufe. Taste: Esc.</translation>
+    </message>
+</context>
+<context>
+    <name>GameNumber</name>
+    <message>
+        <source>Type a game number, such as 5-123456789.</source>
+        <translation>Geben Sie eine Spielnummer ein, etwa 5-123456789.</translation>
+    </message>
+    <message>
+        <source>A game number is a level, a dash and a number, in digits alone, such as 5-123456789.</source>
+        <translation>Eine Spielnummer besteht aus einer Stufe, einem Bindestrich und einer Nummer, nur in Ziffern, etwa 5-123456789.</translation>
+    </message>
+    <message>
+        <source>The level, before the dash, must be 4, 5 or 6.</source>
+        <translation>Die Stufe vor dem Bindestrich muss 4, 5 oder 6 sein.</translation>
+    </message>
+    <message>
+        <source>The number after the dash must be at most 4294967295.</source>
+        <translation>Die Nummer nach dem Bindestrich darf höchstens 4294967295 sein.</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,14 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado «%1».</translation>
     </message>
+    <message>
+        <source>Starts with the game of this number, such as 5-123456789 (level, dash, number).</source>
+        <translation>Empieza con la partida de este número, como 5-123456789 (nivel, guion, número).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a game number. %2</source>
+        <translation>«%1» no es un número de partida. %2</translation>
+    </message>
 </context>
 <context>
     <name>DrupoApplication</name>
@@ -147,6 +155,25 @@
     <message>
         <source>Empties this level&apos;s table, after asking. Key: Esc.</source>
         <translation>Vacía la tabla de este nivel, tras preguntar. Tecla: Esc.</translation>
+    </message>
+</context>
+<context>
+    <name>GameNumber</name>
+    <message>
+        <source>Type a game number, such as 5-123456789.</source>
+        <translation>Escriba un número de partida, como 5-123456789.</translation>
+    </message>
+    <message>
+        <source>A game number is a level, a dash and a number, in digits alone, such as 5-123456789.</source>
+        <translation>Un número de partida es un nivel, un guion y un número, solo con cifras, como 5-123456789.</translation>
+    </message>
+    <message>
+        <source>The level, before the dash, must be 4, 5 or 6.</source>
+        <translation>El nivel, antes del guion, debe ser 4, 5 o 6.</translation>
+    </message>
+    <message>
+        <source>The number after the dash must be at most 4294967295.</source>
+        <translation>El número después del guion debe ser como mucho 4294967295.</translation>
     </message>
 </context>
 <context>

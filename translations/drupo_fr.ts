@@ -109,6 +109,14 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>Starts with the game of this number, such as 5-123456789 (level, dash, number).</source>
+        <translation>Commencer par la partie de ce numéro, par exemple 5-123456789 (niveau, tiret, numéro).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a game number. %2</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un numéro de partie. %2</translation>
+    </message>
 </context>
 <context>
     <name>DrupoApplication</name>
@@ -147,6 +155,25 @@
     <message>
         <source>Empties this level&apos;s table, after asking. Key: Esc.</source>
         <translation>Vide le palmarès de ce niveau, après confirmation. Touche&#xa0;: Échap.</translation>
+    </message>
+</context>
+<context>
+    <name>GameNumber</name>
+    <message>
+        <source>Type a game number, such as 5-123456789.</source>
+        <translation>Saisissez un numéro de partie, par exemple 5-123456789.</translation>
+    </message>
+    <message>
+        <source>A game number is a level, a dash and a number, in digits alone, such as 5-123456789.</source>
+        <translation>Un numéro de partie est un niveau, un tiret et un numéro, en chiffres seulement, par exemple 5-123456789.</translation>
+    </message>
+    <message>
+        <source>The level, before the dash, must be 4, 5 or 6.</source>
+        <translation>Le niveau, avant le tiret, doit être 4, 5 ou 6.</translation>
+    </message>
+    <message>
+        <source>The number after the dash must be at most 4294967295.</source>
+        <translation>Le numéro après le tiret doit être au plus 4294967295.</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,14 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado “%1”.</translation>
     </message>
+    <message>
+        <source>Starts with the game of this number, such as 5-123456789 (level, dash, number).</source>
+        <translation>Começa com o jogo deste número, como 5-123456789 (nível, hífen, número).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a game number. %2</source>
+        <translation>“%1” não é um número de jogo. %2</translation>
+    </message>
 </context>
 <context>
     <name>DrupoApplication</name>
@@ -147,6 +155,25 @@
     <message>
         <source>Empties this level&apos;s table, after asking. Key: Esc.</source>
         <translation>Esvazia a tabela deste nível, depois de perguntar. Tecla: Esc.</translation>
+    </message>
+</context>
+<context>
+    <name>GameNumber</name>
+    <message>
+        <source>Type a game number, such as 5-123456789.</source>
+        <translation>Digite um número de jogo, como 5-123456789.</translation>
+    </message>
+    <message>
+        <source>A game number is a level, a dash and a number, in digits alone, such as 5-123456789.</source>
+        <translation>Um número de jogo é um nível, um hífen e um número, só com algarismos, como 5-123456789.</translation>
+    </message>
+    <message>
+        <source>The level, before the dash, must be 4, 5 or 6.</source>
+        <translation>O nível, antes do hífen, deve ser 4, 5 ou 6.</translation>
+    </message>
+    <message>
+        <source>The number after the dash must be at most 4294967295.</source>
+        <translation>O número depois do hífen deve ser no máximo 4294967295.</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,7 @@
 #include "main_window.h"
 #include "orderly_shutdown.h"
 
-#include "first_colour.h"
+#include "fixed_number.h"
 #include "game_folder.h"
 #include "next_modal.h"
 
@@ -92,7 +92,7 @@ private:
     QTemporaryDir dir_;
     TileImages tiles_;
     RecordingCues cues_;
-    FirstColour random_;
+    FixedNumber random_;
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<OrderlyShutdown> shutdown_;
     std::unique_ptr<QObject> scope_ = std::make_unique<QObject>();

@@ -11,7 +11,7 @@
 #include "label3d.h"
 #include "main_window.h"
 
-#include "first_colour.h"
+#include "fixed_number.h"
 #include "game_folder.h"
 #include "message_window.h"
 #include "next_modal.h"
@@ -104,7 +104,7 @@ private:
     QTemporaryDir dir_;
     TileImages tiles_;
     RecordingCues cues_;
-    FirstColour random_;
+    FixedNumber random_;
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<QObject> testScope_;
     QTimer watchdog_;

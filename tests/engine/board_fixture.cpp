@@ -37,11 +37,11 @@ std::string RenderBoard(const std::vector<std::string>& rows) {
     return RenderBoard(ParseBoard(rows));
 }
 
-int ScriptedRandom::Next(int bound) {
-    bounds.push_back(bound);
+std::uint32_t ScriptedRandom::NextNumber() {
+    ++draws;
     if (script.empty())
         return fallback;
-    const int value = script.front();
+    const std::uint32_t value = script.front();
     script.pop_front();
     return value;
 }

@@ -8,6 +8,7 @@
 
 #include "game.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -39,10 +40,10 @@ public:
 
 class ScriptedRandom final : public RandomSource {
 public:
-    int Next(int bound) override;
-    std::deque<int> script;  // drawn first, in order
-    std::vector<int> bounds; // every bound asked for
-    int fallback = 0;
+    std::uint32_t NextNumber() override;
+    std::deque<std::uint32_t> script; // drawn first, in order
+    int draws = 0;                    // how many numbers were drawn
+    std::uint32_t fallback = 0;
 };
 
 class RecordingListener final : public GameListener {

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-// Random games at every level, played with random clicks and Backs, checked
+// Random games at every level, played with random clicks, Backs and Redos, checked
 // against an independent account of what each step must do.
 #include "board_fixture.h"
 #include "scoring.h"
@@ -41,7 +41,7 @@ struct Snapshot {
 
 class RandomPlay : public ::testing::TestWithParam<int> {};
 
-TEST_P(RandomPlay, InvariantsScoreBackAndTheEndHold) {
+TEST_P(RandomPlay, InvariantsScoreBackRedoAndTheEndHold) {
     const int level = GetParam();
     std::mt19937 rng(20261215u + level);
     GameRig rig;
@@ -50,24 +50,30 @@ TEST_P(RandomPlay, InvariantsScoreBackAndTheEndHold) {
 
     int gamesEnded = 0;
     for (int deal = 0; deal < 40; ++deal) {
-        for (int i = 0; i < kCells; ++i)
-            rig.random.script.push_back(std::uniform_int_distribution<int>(0, level - 1)(rng));
+        rig.random.script.push_back(static_cast<std::uint32_t>(rng()));
         rig.game.Deal();
         ASSERT_EQ(CheckInvariants(rig.game), "");
         std::vector<Snapshot> backStack; // the states Back may return to, newest last
+        std::vector<Snapshot> redoStack; // the states Redo may return to, newest last
         std::int32_t expectedScore = 0;
 
         for (int step = 0; step < 1000; ++step) {
-            if (std::uniform_int_distribution<int>(0, 4)(rng) == 0) {
-                rig.game.Back();
-                if (!backStack.empty()) {
-                    const Snapshot& expected = backStack.back();
+            const int choice = std::uniform_int_distribution<int>(0, 6)(rng);
+            if (choice <= 1) {
+                const Snapshot now{rig.game.Current(), Faces(rig.game)};
+                std::vector<Snapshot>& from = choice == 0 ? backStack : redoStack;
+                std::vector<Snapshot>& to = choice == 0 ? redoStack : backStack;
+                ASSERT_EQ(choice == 0 ? rig.game.Back() : rig.game.Redo(), !from.empty());
+                if (!from.empty()) {
+                    const Snapshot& expected = from.back();
                     ASSERT_EQ(rig.game.Current(), expected.state);
                     ASSERT_EQ(Faces(rig.game), expected.faces);
                     expectedScore = expected.state.Score;
-                    backStack.pop_back();
+                    from.pop_back();
+                    to.push_back(now);
                 }
                 ASSERT_EQ(rig.game.BackCount(), static_cast<int>(backStack.size()) + 1);
+                ASSERT_EQ(rig.game.CanRedo(), !redoStack.empty());
                 ASSERT_EQ(CheckInvariants(rig.game), "");
                 continue;
             }
@@ -100,6 +106,7 @@ TEST_P(RandomPlay, InvariantsScoreBackAndTheEndHold) {
                 backStack.push_back(before);
                 if (backStack.size() > kHistoryDepth - 1)
                     backStack.erase(backStack.begin());
+                redoStack.clear();
             } else {
                 ASSERT_EQ(after.Board, before.state.Board);
             }

@@ -96,13 +96,13 @@ class DealOutcomeAtLevel : public testing::TestWithParam<int> {};
 
 TEST_P(DealOutcomeAtLevel, SaysTheLevelAndTheTilesDealt) {
     GameRig rig;
-    rig.random.fallback = GetParam() - 1; // the last colour of the level
+    rig.random.fallback = 4242;
     rig.game.SetLevel(GetParam());
     const DealOutcome dealt = rig.game.Deal();
-    EXPECT_EQ(dealt, (DealOutcome{GetParam(), kCells}));
+    EXPECT_EQ(dealt, (DealOutcome{GetParam(), kCells, GameNumber{GetParam(), 4242}}));
     EXPECT_EQ(dealt.level, rig.game.Level());
     EXPECT_EQ(dealt.tiles, rig.game.Current().TilesLeft);
-    EXPECT_EQ(rig.game.Current().at(1, 1), dealt.level);
+    EXPECT_EQ(dealt.number, rig.game.Number());
 }
 
 INSTANTIATE_TEST_SUITE_P(Deal, DealOutcomeAtLevel, testing::Range(kMinLevel, kMaxLevel + 1));
@@ -111,7 +111,7 @@ TEST(Outcome, AGivenBoardSaysItsTiles) {
     GameRig rig;
     rig.game.SetLevel(5);
     const DealOutcome dealt = rig.game.DealBoard(ParseBoard({"1.", "22", "33"}));
-    EXPECT_EQ(dealt, (DealOutcome{5, 5}));
+    EXPECT_EQ(dealt, (DealOutcome{5, 5, std::nullopt}));
     EXPECT_EQ(dealt.tiles, rig.game.Current().TilesLeft);
 }
 

@@ -22,7 +22,7 @@
 // pointing at no server, where Qt reports no default audio output.
 #include "application.h"
 #include "data_location.h"
-#include "first_colour.h"
+#include "fixed_number.h"
 #include "game_folder.h"
 #include "lazy_sound_cues.h"
 #include "main_window.h"
@@ -377,7 +377,7 @@ void TestSoundCues::everyCueOfAGameIsHeardAtItsClick() {
     QVERIFY(WriteCueFiles(dir.path()));
     SoundCues cues; // in the working directory, as the game's own
     QSignalSpy beeps(&cues, &SoundCues::beeped);
-    FirstColour random;
+    FixedNumber random;
     TForm1 form(tiles, cues, random);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -9,7 +9,7 @@
 
 #include "main_window.h"
 
-#include "first_colour.h"
+#include "fixed_number.h"
 #include "game_folder.h"
 #include "scripted_board.h"
 
@@ -38,7 +38,7 @@ public:
         QFile::remove(QStringLiteral("DRUPO.REC"));
         QDir(dir_.filePath("config")).removeRecursively();
         cues.played.clear();
-        random.bounds.clear();
+        random.draws = 0;
         form = std::make_unique<TForm1>(tiles_, cues, random, clock_);
         form->show();
         form->activateWindow();
@@ -92,7 +92,7 @@ public:
     }
 
     RecordingCues cues;
-    FirstColour random;
+    FixedNumber random;
     std::unique_ptr<TForm1> form;
 
 private:

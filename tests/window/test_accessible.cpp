@@ -297,10 +297,10 @@ void TestAccessible::commandsTellWhatTheyDid_data() {
                                           "of 5";
     QTest::newRow("new game") << "Ctrl+N"
                               << "New game, 4 colors. Score 0, 216 tiles left. column 1, row 1, "
-                                 "blue, group of 216";
+                                 "green, group of 3";
     QTest::newRow("level") << "Ctrl+6"
                            << "New game, 6 colors. Score 0, 216 tiles left. column 1, row 1, "
-                              "blue, group of 216";
+                              "red, group of 2";
 }
 
 void TestAccessible::commandsTellWhatTheyDid() {

@@ -106,18 +106,12 @@ Outcome TestKeyboard::Record() const {
     for (int level = drupo::kMinLevel; level <= drupo::kMaxLevel; ++level)
         if (f_.LevelItem(level)->isChecked())
             levelItem = level;
-    return {game.Current(),
-            game.Cells(),
-            game.BackCount(),
-            game.Level(),
-            game.Mute(),
-            f_.cues.played,
-            int(f_.random.bounds.size()),
-            form.Panel4->text(),
-            form.Panel5->text(),
-            form.SpeedButton5->isEnabled(),
-            levelItem,
-            form.CheckBox1->isChecked()};
+    return {game.Current(),      game.Cells(),
+            game.BackCount(),    game.Level(),
+            game.Mute(),         f_.cues.played,
+            f_.random.draws,     form.Panel4->text(),
+            form.Panel5->text(), form.SpeedButton5->isEnabled(),
+            levelItem,           form.CheckBox1->isChecked()};
 }
 
 QImage TestKeyboard::BoardGrab() const {

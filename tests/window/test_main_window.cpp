@@ -7,7 +7,7 @@
 // and the files written at shutdown.
 #include "main_window.h"
 
-#include "first_colour.h"
+#include "fixed_number.h"
 #include "game_folder.h"
 #include "next_modal.h"
 #include "scripted_board.h"
@@ -89,7 +89,7 @@ private:
     QTemporaryDir dir_;
     TileImages tiles_;
     RecordingCues cues_;
-    FirstColour random_;
+    FixedNumber random_;
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<QObject> scope_ = std::make_unique<QObject>(); // one test's modal polls
 };
@@ -105,7 +105,7 @@ void TestMainWindow::init() {
     QFile::remove(QStringLiteral("DRUPO.REC.bad"));
     QDir(dir_.filePath("config")).removeRecursively();
     cues_.played.clear();
-    random_.bounds.clear();
+    random_.draws = 0;
 }
 
 void TestMainWindow::cleanup() {
@@ -240,12 +240,13 @@ void TestMainWindow::levelBoxDealsAtOnceButNotWhileCreating() {
     CreateForm();
     // Creation set the box to 5 colours and dealt exactly once.
     QVERIFY(form_->findChildren<QRadioButton*>().at(1)->isChecked());
-    QCOMPARE(random_.bounds, std::vector<int>(drupo::kCells, 5));
+    QCOMPARE(random_.draws, 1);
+    QCOMPARE(form_->Game().Number(), (drupo::GameNumber{5, 0}));
 
     ClickWidget(form_->findChildren<QRadioButton*>().at(2));
     QCOMPARE(form_->Game().Level(), 6);
-    QCOMPARE(random_.bounds.size(), std::size_t(2 * drupo::kCells));
-    QCOMPARE(random_.bounds.back(), 6);
+    QCOMPARE(random_.draws, 2);
+    QCOMPARE(form_->Game().Number(), (drupo::GameNumber{6, 0}));
 }
 
 void TestMainWindow::muteSilencesOnlyTheMoveAndFailureCues() {
@@ -293,7 +294,8 @@ void TestMainWindow::scoreShowsTheLocaleSeparator() {
     QVERIFY(form_->Game().Current().Score < 1000);
     QVERIFY(!form_->Panel5->text().contains(u','));
     // A whole board of one colour in one click: over ten million.
-    form_->Game().Deal();
+    form_->Game().DealBoard(
+        Board(std::vector<std::string>(drupo::kRows, std::string(drupo::kColumns, '1'))));
     OnNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
     ClickCell(1, 1);
     const int score = form_->Game().Current().Score;

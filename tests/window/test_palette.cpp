@@ -7,7 +7,7 @@
 // and the toolbar's glyphs show as they were drawn.
 #include "main_window.h"
 
-#include "first_colour.h"
+#include "fixed_number.h"
 #include "game_folder.h"
 
 #include "best_players.h"
@@ -205,7 +205,7 @@ private:
     QTemporaryDir dir_;
     TileImages tiles_;
     RecordingCues cues_;
-    FirstColour random_;
+    FixedNumber random_;
     drupo::BestPlayers players_;
     QPalette light_;
     std::unique_ptr<QWidget> window_;

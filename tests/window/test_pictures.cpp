@@ -9,7 +9,7 @@
 #include "main_window.h"
 
 #include "data_location.h"
-#include "first_colour.h"
+#include "fixed_number.h"
 #include "gallery.h"
 #include "game_folder.h"
 #include "picture_files.h"
@@ -81,7 +81,7 @@ private:
     QTemporaryDir dir_;
     TileImages tiles_;
     RecordingCues cues_;
-    FirstColour random_;
+    FixedNumber random_;
     std::unique_ptr<TForm1> form_;
     qreal ratio_ = 1;
 };
