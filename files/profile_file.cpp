@@ -5,13 +5,13 @@
 // Our own reader/writer of profile (INI) files.
 #include "profile_file.h"
 
+#include "path_bytes.h"
 #include "safe_file.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <charconv>
@@ -202,16 +202,19 @@ bool ProfileFile::Save() {
         return false;
     error_.clear();
     const QByteArray data = ToBytes();
-    const QFileInfo info(ResolvedPath(path_));
+    const QString resolved = ResolvedPath(path_);
+    struct stat status {};
     // A FIFO or a device in its place is left alone.
-    if (info.exists() && !info.isFile()) {
+    if (::stat(PathBytes(resolved).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
         error_ = QCoreApplication::translate("ProfileFile", "not a regular file");
         return false;
     }
     // Should the folder not be made, the save below gives the reason.
-    QDir().mkpath(info.absolutePath());
-    error_ = SaveAtomically(path_, data);
-    return error_.isEmpty();
+    MakeFolders(FolderOf(resolved));
+    const SaveOutcome saved = SaveFile(path_, data);
+    error_ = saved.reason;
+    folderRefused_ = saved.folderRefused;
+    return saved.ok();
 }
 
 } // namespace drupo

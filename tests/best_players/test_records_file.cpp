@@ -750,7 +750,11 @@ TEST(RecordsFile, SaveKeepsAsideAFileItCannotRead) {
     const QString longPath = dir.filePath(QString(252, 'R'));
     WriteBytes(longPath, large);
     const QString error = GravaArqRec(players, longPath);
-    EXPECT_TRUE(error.startsWith("Unable to write to " + longPath)) << error.toStdString();
+    EXPECT_EQ(error, "The best-players tables could not be saved in " + longPath +
+                         ": it could not be read (it is too large to be a records file), nor "
+                         "kept aside as " + longPath + ".bad (the name is longer than the system "
+                         "allows). They stay as they are while the game runs, and the game tries "
+                         "again at each change and at Exit.");
     EXPECT_EQ(ReadBytes(longPath), large);
 }
 
