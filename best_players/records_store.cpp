@@ -48,6 +48,12 @@ QString ReadFailure(const FileRead& read) {
     }
 }
 
+// What keeps a save from writing `file`: the same for the same cause, so
+// that the player is told it once.
+QString Cause(const QString& file, QLatin1StringView what, int error = 0) {
+    return file + u'|' + what + u' ' + QString::number(error);
+}
+
 bool Taken(const QByteArray& path) {
     struct stat status {};
     return ::lstat(path.constData(), &status) == 0;
@@ -129,21 +135,25 @@ QString LeArqRec(BestPlayers& players, const QString& path) {
     players.EmptyAll();
     players.RecordsFilePath = file;
     players.RecordsFileBytes.clear();
+    players.SaveFailureTold.clear();
     const FileRead read = ReadRegularFile(file, kMaxRecordsFileSize);
     if (read.problem == FileRead::Problem::Missing)
         return {}; // the first run
-    // Another user's file, or a path too long to name a file: nothing to keep aside.
+    // Another user's file, or a path too long to name a file: nothing to keep
+    // aside. A save would fail for the same reason, which is told now.
     if (read.refused() || read.error == ENAMETOOLONG) {
+        players.SaveFailureTold = Cause(file, QLatin1StringView("read"), read.error);
         //: Error box at start: %1 is the records file's path, %2 the system's reason.
-        return Tr("The best-players file %1 could not be read (%2). It was left as it is, "
-                  "and the best-players tables start empty.")
+        return Tr("The best-players file %1 could not be read (%2). It was left as it is: the "
+                  "best-players tables start empty, and are not saved over it.")
             .arg(Native(file), ReadFailure(read));
     }
     // A FIFO or a device is no records file, and is left alone.
     if (read.problem == FileRead::Problem::NotRegular) {
-        return Tr("The best-players file %1 could not be read: it is not "
-                  "a regular file. It was left as it is, and the "
-                  "best-players tables start empty.")
+        players.SaveFailureTold = Cause(file, QLatin1StringView("not regular"));
+        return Tr("The best-players file %1 could not be read: it is not a regular file. It was "
+                  "left as it is: the best-players tables start empty, and are not saved over "
+                  "it.")
             .arg(Native(file));
     }
     const std::optional<BestPlayers> parsed =
@@ -161,9 +171,9 @@ QString LeArqRec(BestPlayers& players, const QString& path) {
     // Left in place, it is no file this game read: a save tries again to keep
     // it aside, and writes nothing over it until it can.
     if (keptError != 0) {
-        return Tr("The best-players file %1 could not be read (%2), nor "
-                  "kept aside as %3 (%4). The best-players tables start "
-                  "empty.")
+        players.SaveFailureTold = Cause(file, QLatin1StringView("keep aside"), keptError);
+        return Tr("The best-players file %1 could not be read (%2), nor kept aside as %3 (%4). "
+                  "The best-players tables start empty, and are not saved over it.")
             .arg(Native(file), reason, Native(kept), Reason(keptError));
     }
     return Tr("The best-players file %1 could not be read (%2). It was "
@@ -211,19 +221,19 @@ QString NotSaved(const BestPlayers& players, const QString& file, const QString&
 
 SaveResult SaveRecords(BestPlayers& players, const QString& path) {
     const QString file = ResolvedPath(path);
-    const auto failure = [&](const QString& reason, const QString& cause) {
-        return SaveResult{NotSaved(players, file, reason), file + u'|' + cause};
+    const auto failure = [&](const QString& reason, QLatin1StringView what, int error = 0) {
+        return SaveResult{NotSaved(players, file, reason), Cause(file, what, error)};
     };
 
     QString notice;
     const FileRead onDisk = ReadRegularFile(file, kMaxRecordsFileSize);
     if (onDisk.problem == FileRead::Problem::NotRegular)
-        return failure(Tr("not a regular file"), QStringLiteral("not regular"));
+        return failure(Tr("not a regular file"), QLatin1StringView("not regular"));
     // Another user's file, which this player may not read: theirs, left as it is.
     if (onDisk.refused() || onDisk.error == ENAMETOOLONG)
         return failure(Tr("it could not be read (%1), and was left as it is")
                            .arg(ReadFailure(onDisk)),
-                       QStringLiteral("read %1").arg(onDisk.error));
+                       QLatin1StringView("read"), onDisk.error);
     const bool lastSeen = players.RecordsFilePath == file;
     const bool unchanged = lastSeen && onDisk.ok() && onDisk.bytes == players.RecordsFileBytes;
     if (onDisk.problem != FileRead::Problem::Missing && !unchanged) {
@@ -242,7 +252,7 @@ SaveResult SaveRecords(BestPlayers& players, const QString& path) {
             if (keptError != 0)
                 return failure(Tr("it could not be read (%1), nor kept aside as %2 (%3)")
                                    .arg(reason, Native(kept), Reason(keptError)),
-                               QStringLiteral("keep aside %1").arg(keptError));
+                               QLatin1StringView("keep aside"), keptError);
             notice = Tr("The best-players file %1 could not be read (%2). It was kept "
                         "as %3, and the best-players tables were written in its place.")
                          .arg(Native(file), reason, Native(kept));
@@ -258,7 +268,7 @@ SaveResult SaveRecords(BestPlayers& players, const QString& path) {
                                    ? Tr("the folder %1 cannot be written (%2)")
                                          .arg(Native(FolderOf(file)), Reason(saved.error))
                                    : Reason(saved.error);
-        SaveResult result = failure(reason, QStringLiteral("save %1").arg(saved.error));
+        SaveResult result = failure(reason, QLatin1StringView("save"), saved.error);
         if (!notice.isEmpty())
             result.message = notice + u'\n' + result.message;
         return result;
@@ -335,7 +345,7 @@ QString SaveSessionRecords(BestPlayers& players, const RecordsPlace& place) {
         result.message = NotSaved(players, file,
                                   Tr("the folder %1 cannot be made (%2)")
                                       .arg(Native(FolderOf(file)), Reason(error)));
-        result.failure = file + QStringLiteral("|folder %1").arg(error);
+        result.failure = Cause(file, QLatin1StringView("folder"), error);
     } else {
         result = SaveRecords(players, file);
     }

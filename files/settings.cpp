@@ -32,7 +32,8 @@ Settings ReadSettings(const QString& path, QString* problem) {
     if (problem && !file.ErrorString().isEmpty())
         *problem =
             QCoreApplication::translate(
-                "Settings", "Unable to read %1: %2. The game starts with the default settings.")
+                "Settings", "Unable to read %1: %2. The game starts with the default settings, "
+                            "and does not save them over it.")
                 .arg(ShownPath(path), file.ErrorString());
     Settings settings;
     settings.PlayerName =
@@ -50,6 +51,9 @@ QString WriteSettings(const QString& path, const Settings& settings) {
     file.WriteInteger(kSection, kColors, settings.Level);
     file.WriteString(kSection, kPlayer, settings.PlayerName);
     if (file.Save())
+        return QString();
+    // A file that could not be read is never written over, and the start said why.
+    if (file.Unreadable())
         return QString();
     const QString reason =
         file.FolderRefused()

@@ -248,7 +248,13 @@ TEST_F(SettingsTest, UnwritableLocationIsReported) {
     // folder must go.
     const QString folderAtFile = PathOf("a/DRUPO.INI");
     ASSERT_TRUE(QDir().mkpath(folderAtFile));
-    EXPECT_EQ(WriteSettings(folderAtFile, {}), NotSaved(folderAtFile, "not a regular file"));
+    // Said when read, at the start, and not again.
+    QString problem;
+    ReadSettings(folderAtFile, &problem);
+    EXPECT_EQ(problem, "Unable to read " + folderAtFile +
+                           ": not a regular file. The game starts with the default settings, and "
+                           "does not save them over it.");
+    EXPECT_EQ(WriteSettings(folderAtFile, {}), QString());
     EXPECT_TRUE(QFileInfo(folderAtFile).isDir());
     EXPECT_TRUE(QDir(folderAtFile).isEmpty());
 
@@ -302,10 +308,11 @@ TEST_F(SettingsTest, FileLargerThanOneMiBIsNeitherReadNorWrittenOver) {
         EXPECT_EQ(read.Level, tooLarge ? 4 : 6);
         EXPECT_EQ(problem, tooLarge ? "Unable to read " + path +
                                           ": too large to be a settings file. The game starts "
-                                          "with the default settings."
+                                          "with the default settings, and does not save them "
+                                          "over it."
                                     : QString());
-        EXPECT_EQ(WriteSettings(path, {QStringLiteral("Bob"), 5, false}),
-                  tooLarge ? NotSaved(path, "too large to be a settings file") : QString());
+        // Not written, and not said again.
+        EXPECT_EQ(WriteSettings(path, {QStringLiteral("Bob"), 5, false}), QString());
         EXPECT_EQ(ReadBytes(path) == content, tooLarge);
     }
 }
@@ -326,7 +333,7 @@ TEST_F(SettingsTest, PathThatIsNotARegularFileIsLeftAlone) {
         file.WriteString(u"Drupo", u"Player", u"Ann");
         EXPECT_FALSE(file.Save());
         EXPECT_EQ(file.ErrorString(), "not a regular file");
-        EXPECT_EQ(WriteSettings(path, read), NotSaved(path, "not a regular file"));
+        EXPECT_EQ(WriteSettings(path, read), QString()); // said when read
     }
     struct stat status {};
     ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &status), 0);
