@@ -69,7 +69,7 @@ settings_rewritten() {
 # No temporary file of an unfinished save is left in a folder.
 no_leftovers() {
   local dir=$1 what=$2 stray
-  stray=$(find "$dir" -maxdepth 1 -name 'DRUPO.*.*' -printf '%f ' 2>/dev/null || true)
+  stray=$(find "$dir" -maxdepth 1 \( -name 'DRUPO.*.*' -o -name '.DRUPO.*' \) -printf '%f ' 2>/dev/null || true)
   [ -z "$stray" ] || fail "$what: left behind in $dir: $stray"
 }
 
