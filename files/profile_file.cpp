@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 
 namespace drupo {
@@ -209,8 +210,11 @@ bool ProfileFile::Save() {
         error_ = QCoreApplication::translate("ProfileFile", "not a regular file");
         return false;
     }
-    // Should the folder not be made, the save below gives the reason.
-    MakeFolders(FolderOf(resolved));
+    if (const int error = MakeFolders(FolderOf(resolved)); error != 0) {
+        error_ = SystemReason(error);
+        folderRefused_ = error == EACCES || error == EPERM || error == EROFS;
+        return false;
+    }
     const SaveOutcome saved = SaveFile(path_, data);
     error_ = saved.reason;
     folderRefused_ = saved.folderRefused;

@@ -237,12 +237,14 @@ int MakeFolders(const QString& folder) {
     const QByteArray bytes = PathBytes(folder);
     for (qsizetype slash = bytes.indexOf('/', 1);; slash = bytes.indexOf('/', slash + 1)) {
         const QByteArray step = slash < 0 ? bytes : bytes.first(slash);
-        if (!step.isEmpty() && ::mkdir(step.constData(), 0777) != 0 && errno != EEXIST) {
+        if (!step.isEmpty() && ::mkdir(step.constData(), 0777) != 0) {
             const int error = errno;
             struct stat status {};
             // A folder that exists gives EACCES or EROFS on a read-only medium.
-            if (::stat(step.constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+            if (::stat(step.constData(), &status) != 0)
                 return error;
+            if (!S_ISDIR(status.st_mode))
+                return ENOTDIR;
         }
         if (slash < 0)
             return 0;
