@@ -110,8 +110,9 @@ QString QtPath(const QString& path) {
     const QString here = CurrentFolder();
     if (path == here)
         return QStringLiteral(".");
+    // "./" first: a bare name would send the library loader to its own folders.
     if (!here.isEmpty() && path.startsWith(here + u'/'))
-        return path.sliced(here.size() + 1);
+        return u'.' + path.sliced(here.size());
     return path;
 }
 
