@@ -21,8 +21,8 @@
 #include "working_folder.h"
 
 #include <QIcon>
-#include <QPixmap>
 #include <QLocale>
+#include <QPixmap>
 
 #include <csignal>
 

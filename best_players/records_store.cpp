@@ -86,8 +86,8 @@ int KeepAside(const QString& path, QString& kept) {
 // The empty entry, or what a file cut short reads as (no name, score 0,
 // date 0): no game was ever played to give it.
 bool IsNoGame(const TRecEntry& entry) {
-    return entry.Name.isEmpty() &&
-           (RecordLine(entry) == RecordLine(TRecEntry{}) || (entry.Score == 0 && entry.Date == 0.0));
+    return entry.Name.isEmpty() && (RecordLine(entry) == RecordLine(TRecEntry{}) ||
+                                    (entry.Score == 0 && entry.Date == 0.0));
 }
 
 // Ranks `entry` into `level`'s table as the game ranks a new entry, and moves
@@ -156,8 +156,7 @@ QString LeArqRec(BestPlayers& players, const QString& path) {
                   "it.")
             .arg(Native(file));
     }
-    const std::optional<BestPlayers> parsed =
-        read.ok() ? ParseRecords(read.bytes) : std::nullopt;
+    const std::optional<BestPlayers> parsed = read.ok() ? ParseRecords(read.bytes) : std::nullopt;
     if (parsed) {
         for (int level = kFirstLevel; level <= kLastLevel; ++level)
             for (int rank = 1; rank <= kRanks; ++rank)
@@ -231,9 +230,9 @@ SaveResult SaveRecords(BestPlayers& players, const QString& path) {
         return failure(Tr("not a regular file"), QLatin1StringView("not regular"));
     // Another user's file, which this player may not read: theirs, left as it is.
     if (onDisk.refused() || onDisk.error == ENAMETOOLONG)
-        return failure(Tr("it could not be read (%1), and was left as it is")
-                           .arg(ReadFailure(onDisk)),
-                       QLatin1StringView("read"), onDisk.error);
+        return failure(
+            Tr("it could not be read (%1), and was left as it is").arg(ReadFailure(onDisk)),
+            QLatin1StringView("read"), onDisk.error);
     const bool lastSeen = players.RecordsFilePath == file;
     const bool unchanged = lastSeen && onDisk.ok() && onDisk.bytes == players.RecordsFileBytes;
     if (onDisk.problem != FileRead::Problem::Missing && !unchanged) {
@@ -342,9 +341,9 @@ QString SaveSessionRecords(BestPlayers& players, const RecordsPlace& place) {
     const QString file = ResolvedPath(place.path);
     SaveResult result;
     if (const int error = MakeFolders(FolderOf(file)); error != 0) {
-        result.message = NotSaved(players, file,
-                                  Tr("the folder %1 cannot be made (%2)")
-                                      .arg(Native(FolderOf(file)), Reason(error)));
+        result.message = NotSaved(
+            players, file,
+            Tr("the folder %1 cannot be made (%2)").arg(Native(FolderOf(file)), Reason(error)));
         result.failure = Cause(file, QLatin1StringView("folder"), error);
     } else {
         result = SaveRecords(players, file);

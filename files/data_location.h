@@ -68,8 +68,8 @@ struct RecordsPlace {
     // A file whose records join the tables at start: the read-only usual one.
     QString seedPath;
     Change change = Change::None;
-    int error = 0;            // the system's reason for the change
-    QString refusingFolder;   // the folder at fault, for Refused and ReadOnly
+    int error = 0;          // the system's reason for the change
+    QString refusingFolder; // the folder at fault, for Refused and ReadOnly
     // False when even the player's own file cannot be used: the tables then
     // live only while the game runs, and saves are not tried.
     bool saves = true;

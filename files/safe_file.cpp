@@ -52,8 +52,8 @@ private:
 // limit gives EFBIG here, SIGXFSZ being ignored.
 bool WriteAllAt(int fd, QByteArrayView content, off_t offset) {
     for (qsizetype done = 0; done < content.size();) {
-        const ssize_t written = ::pwrite(fd, content.data() + done,
-                                         size_t(content.size() - done), offset + off_t(done));
+        const ssize_t written = ::pwrite(fd, content.data() + done, size_t(content.size() - done),
+                                         offset + off_t(done));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
@@ -187,7 +187,8 @@ FileRead ReadRegularFile(const QString& path, qsizetype limit) {
                 return fail(FileRead::Problem::TooLarge);
             read.bytes.resize(std::min<qsizetype>(got * 2 + 64, limit + 1));
         }
-        const ssize_t n = ::read(fd.get(), read.bytes.data() + got, size_t(read.bytes.size() - got));
+        const ssize_t n =
+            ::read(fd.get(), read.bytes.data() + got, size_t(read.bytes.size() - got));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)

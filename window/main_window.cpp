@@ -316,8 +316,7 @@ void TForm1::SaveFiles() {
 }
 
 void TForm1::SaveRecords() {
-    const QString error =
-        drupo::SaveSessionRecords(bestPlayers_, drupo::SessionRecordsPlace());
+    const QString error = drupo::SaveSessionRecords(bestPlayers_, drupo::SessionRecordsPlace());
     if (!error.isEmpty())
         ShowErrorBox(error);
 }

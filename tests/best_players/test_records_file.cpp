@@ -389,8 +389,9 @@ std::vector<ReadCase> ReadCases() {
          false, withEntry(allGood, 4, 3, {QString::fromUtf8("Zo\xC3\xAB"), 980, 3, 1.5})},
         // Another program's file may hold what the game never writes: shown as it would write it.
         {"bidirectional override in a name",
-         WithLine(3, "            Ann\xE2\x80\xAE" "Lee\xE2\x81\xA6 980 3 1.5\r"), false,
-         withEntry(allGood, 4, 3, {"Ann Lee", 980, 3, 1.5})},
+         WithLine(3, "            Ann\xE2\x80\xAE"
+                     "Lee\xE2\x81\xA6 980 3 1.5\r"),
+         false, withEntry(allGood, 4, 3, {"Ann Lee", 980, 3, 1.5})},
         {"byte-order mark at the start", "\xEF\xBB\xBF" + GoodFile(), false, allGood},
     };
 }
@@ -752,7 +753,9 @@ TEST(RecordsFile, SaveKeepsAsideAFileItCannotRead) {
     const QString error = GravaArqRec(players, longPath);
     EXPECT_EQ(error, "The best-players tables could not be saved in " + longPath +
                          ": it could not be read (it is too large to be a records file), nor "
-                         "kept aside as " + longPath + ".bad (the name is longer than the system "
+                         "kept aside as " +
+                         longPath +
+                         ".bad (the name is longer than the system "
                          "allows). They stay as they are while the game runs, and the game tries "
                          "again at each change and at Exit.");
     EXPECT_EQ(ReadBytes(longPath), large);
@@ -769,8 +772,8 @@ TEST(RecordsFile, SaveMergesNoEmptyRowsFromAFileCutShort) {
     BestPlayers rival;
     rival.Recs(4, 1) = {"Rival", 900, 2, 3.0};
     const QByteArray rivalLines = FormatRecords(rival);
-    for (const QByteArray& onDisk : {QByteArray(), rivalLines.left(rivalLines.indexOf('\n') + 1),
-                                     rivalLines.left(100)}) {
+    for (const QByteArray& onDisk :
+         {QByteArray(), rivalLines.left(rivalLines.indexOf('\n') + 1), rivalLines.left(100)}) {
         SCOPED_TRACE(onDisk.size());
         BestPlayers ours = players;
         ASSERT_EQ(LeArqRec(ours, path), QString());
