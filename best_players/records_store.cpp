@@ -28,10 +28,6 @@ QString Native(const QString& path) {
     return ShownPath(path);
 }
 
-QString Tr(const char* text, const char* note = nullptr) {
-    return QCoreApplication::translate("RecordsFile", text, note);
-}
-
 QString Reason(int error) {
     return SystemReason(error);
 }
@@ -40,9 +36,9 @@ QString Reason(int error) {
 QString ReadFailure(const FileRead& read) {
     switch (read.problem) {
     case FileRead::Problem::TooLarge:
-        return Tr("it is too large to be a records file");
+        return QCoreApplication::translate("RecordsFile", "it is too large to be a records file");
     case FileRead::Problem::NotRegular:
-        return Tr("not a regular file");
+        return QCoreApplication::translate("RecordsFile", "not a regular file");
     default:
         return Reason(read.error);
     }
@@ -144,16 +140,20 @@ QString LeArqRec(BestPlayers& players, const QString& path) {
     if (read.refused() || read.error == ENAMETOOLONG) {
         players.SaveFailureTold = Cause(file, QLatin1StringView("read"), read.error);
         //: Error box at start: %1 is the records file's path, %2 the system's reason.
-        return Tr("The best-players file %1 could not be read (%2). It was left as it is: the "
-                  "best-players tables start empty, and are not saved over it.")
+        return QCoreApplication::translate(
+                   "RecordsFile",
+                   "The best-players file %1 could not be read (%2). It was left as it is: the "
+                   "best-players tables start empty, and are not saved over it.")
             .arg(Native(file), ReadFailure(read));
     }
     // A FIFO or a device is no records file, and is left alone.
     if (read.problem == FileRead::Problem::NotRegular) {
         players.SaveFailureTold = Cause(file, QLatin1StringView("not regular"));
-        return Tr("The best-players file %1 could not be read: it is not a regular file. It was "
-                  "left as it is: the best-players tables start empty, and are not saved over "
-                  "it.")
+        return QCoreApplication::translate(
+                   "RecordsFile",
+                   "The best-players file %1 could not be read: it is not a regular file. It was "
+                   "left as it is: the best-players tables start empty, and are not saved over "
+                   "it.")
             .arg(Native(file));
     }
     const std::optional<BestPlayers> parsed = read.ok() ? ParseRecords(read.bytes) : std::nullopt;
@@ -164,19 +164,24 @@ QString LeArqRec(BestPlayers& players, const QString& path) {
         players.RecordsFileBytes = read.bytes;
         return {};
     }
-    const QString reason = read.ok() ? Tr("it holds a malformed number") : ReadFailure(read);
+    const QString reason =
+        read.ok() ? QCoreApplication::translate("RecordsFile", "it holds a malformed number")
+                  : ReadFailure(read);
     QString kept;
     const int keptError = KeepAside(file, kept);
     // Left in place, it is no file this game read: a save tries again to keep
     // it aside, and writes nothing over it until it can.
     if (keptError != 0) {
         players.SaveFailureTold = Cause(file, QLatin1StringView("keep aside"), keptError);
-        return Tr("The best-players file %1 could not be read (%2), nor kept aside as %3 (%4). "
-                  "The best-players tables start empty, and are not saved over it.")
+        return QCoreApplication::translate(
+                   "RecordsFile",
+                   "The best-players file %1 could not be read (%2), nor kept aside as %3 (%4). "
+                   "The best-players tables start empty, and are not saved over it.")
             .arg(Native(file), reason, Native(kept), Reason(keptError));
     }
-    return Tr("The best-players file %1 could not be read (%2). It was "
-              "kept as %3, and the best-players tables start empty.")
+    return QCoreApplication::translate("RecordsFile",
+                                       "The best-players file %1 could not be read (%2). It was "
+                                       "kept as %3, and the best-players tables start empty.")
         .arg(Native(file), reason, Native(kept));
 }
 
@@ -207,14 +212,18 @@ QString NotSaved(const BestPlayers& players, const QString& file, const QString&
         const TRecEntry& entry = players.Recs(players.GalleryLevel, players.GalleryPos);
         //: Error box: %1 is the player's name, %2 the score, %3 the records file's path,
         //: %4 why it could not be written.
-        return Tr("Your entry in the best-players table (%1, score %2) could not be saved in %3: "
-                  "%4. It stays in the table while the game runs, and the game tries again "
-                  "at each change and at Exit.")
+        return QCoreApplication::translate(
+                   "RecordsFile",
+                   "Your entry in the best-players table (%1, score %2) could not be saved in %3: "
+                   "%4. It stays in the table while the game runs, and the game tries again "
+                   "at each change and at Exit.")
             .arg(entry.Name, ThousandsText(entry.Score), Native(file), reason);
     }
     //: Error box: %1 is the records file's path, %2 why it could not be written.
-    return Tr("The best-players tables could not be saved in %1: %2. They stay as they are "
-              "while the game runs, and the game tries again at each change and at Exit.")
+    return QCoreApplication::translate(
+               "RecordsFile",
+               "The best-players tables could not be saved in %1: %2. They stay as they are "
+               "while the game runs, and the game tries again at each change and at Exit.")
         .arg(Native(file), reason);
 }
 
@@ -227,12 +236,14 @@ SaveResult SaveRecords(BestPlayers& players, const QString& path) {
     QString notice;
     const FileRead onDisk = ReadRegularFile(file, kMaxRecordsFileSize);
     if (onDisk.problem == FileRead::Problem::NotRegular)
-        return failure(Tr("not a regular file"), QLatin1StringView("not regular"));
+        return failure(QCoreApplication::translate("RecordsFile", "not a regular file"),
+                       QLatin1StringView("not regular"));
     // Another user's file, which this player may not read: theirs, left as it is.
     if (onDisk.refused() || onDisk.error == ENAMETOOLONG)
-        return failure(
-            Tr("it could not be read (%1), and was left as it is").arg(ReadFailure(onDisk)),
-            QLatin1StringView("read"), onDisk.error);
+        return failure(QCoreApplication::translate(
+                           "RecordsFile", "it could not be read (%1), and was left as it is")
+                           .arg(ReadFailure(onDisk)),
+                       QLatin1StringView("read"), onDisk.error);
     const bool lastSeen = players.RecordsFilePath == file;
     const bool unchanged = lastSeen && onDisk.ok() && onDisk.bytes == players.RecordsFileBytes;
     if (onDisk.problem != FileRead::Problem::Missing && !unchanged) {
@@ -245,28 +256,35 @@ SaveResult SaveRecords(BestPlayers& players, const QString& path) {
             MergeInto(players, *found, known ? *known : BestPlayers{});
         } else {
             const QString reason =
-                onDisk.ok() ? Tr("it holds a malformed number") : ReadFailure(onDisk);
+                onDisk.ok()
+                    ? QCoreApplication::translate("RecordsFile", "it holds a malformed number")
+                    : ReadFailure(onDisk);
             QString kept;
             const int keptError = KeepAside(file, kept);
             if (keptError != 0)
-                return failure(Tr("it could not be read (%1), nor kept aside as %2 (%3)")
-                                   .arg(reason, Native(kept), Reason(keptError)),
-                               QLatin1StringView("keep aside"), keptError);
-            notice = Tr("The best-players file %1 could not be read (%2). It was kept "
-                        "as %3, and the best-players tables were written in its place.")
-                         .arg(Native(file), reason, Native(kept));
+                return failure(
+                    QCoreApplication::translate(
+                        "RecordsFile", "it could not be read (%1), nor kept aside as %2 (%3)")
+                        .arg(reason, Native(kept), Reason(keptError)),
+                    QLatin1StringView("keep aside"), keptError);
+            notice =
+                QCoreApplication::translate(
+                    "RecordsFile", "The best-players file %1 could not be read (%2). It was kept "
+                                   "as %3, and the best-players tables were written in its place.")
+                    .arg(Native(file), reason, Native(kept));
         }
     }
 
     const QByteArray content = FormatRecords(players);
     const SaveOutcome saved = SaveFile(file, content);
     if (!saved.ok()) {
-        const QString reason = saved.folderRefused
-                                   //: Why a file could not be saved: %1 is its folder, %2 the
-                                   //: system's reason.
-                                   ? Tr("the folder %1 cannot be written (%2)")
-                                         .arg(Native(FolderOf(file)), Reason(saved.error))
-                                   : Reason(saved.error);
+        const QString reason =
+            saved.folderRefused
+                //: Why a file could not be saved: %1 is its folder, %2 the
+                //: system's reason.
+                ? QCoreApplication::translate("RecordsFile", "the folder %1 cannot be written (%2)")
+                      .arg(Native(FolderOf(file)), Reason(saved.error))
+                : Reason(saved.error);
         SaveResult result = failure(reason, QLatin1StringView("save"), saved.error);
         if (!notice.isEmpty())
             result.message = notice + u'\n' + result.message;
@@ -302,24 +320,34 @@ QString ReadSessionRecords(BestPlayers& players, const RecordsPlace& place) {
         return notice;
     case Change::Refused:
         told = place.refusingFolder.isEmpty()
-                   ? Tr("The best-players file %1 could not be read (%2). It was left as it is.")
+                   ? QCoreApplication::translate(
+                         "RecordsFile",
+                         "The best-players file %1 could not be read (%2). It was left as it is.")
                          .arg(usual, reason)
-                   : Tr("The best-players file %1 could not be read: the folder %2 cannot be "
-                        "entered (%3). The file was left as it is.")
+                   : QCoreApplication::translate(
+                         "RecordsFile",
+                         "The best-players file %1 could not be read: the folder %2 cannot be "
+                         "entered (%3). The file was left as it is.")
                          .arg(usual, Native(place.refusingFolder), reason);
         break;
     case Change::ReadOnly:
         told = place.seedPath.isEmpty()
-                   ? Tr("The best-players file %1 cannot be made: the folder %2 cannot be "
-                        "written (%3).")
+                   ? QCoreApplication::translate(
+                         "RecordsFile",
+                         "The best-players file %1 cannot be made: the folder %2 cannot be "
+                         "written (%3).")
                          .arg(usual, Native(place.refusingFolder), reason)
-                   : Tr("The best-players file %1 cannot be changed: the folder %2 cannot be "
-                        "written (%3). Its best players are shown.")
+                   : QCoreApplication::translate(
+                         "RecordsFile",
+                         "The best-players file %1 cannot be changed: the folder %2 cannot be "
+                         "written (%3). Its best players are shown.")
                          .arg(usual, Native(place.refusingFolder), reason);
         break;
     case Change::NameTooLong:
-        told = Tr("The best-players file %1 cannot be used: its name is longer than the system "
-                  "allows.")
+        told = QCoreApplication::translate(
+                   "RecordsFile",
+                   "The best-players file %1 cannot be used: its name is longer than the system "
+                   "allows.")
                    .arg(usual);
         break;
     }
@@ -327,9 +355,13 @@ QString ReadSessionRecords(BestPlayers& players, const RecordsPlace& place) {
     if (place.saves)
         //: Said at start after why the usual best-players file is not used: %1 is the
         //: player's own records file.
-        told += Tr("This game keeps your best players in %1.").arg(own);
+        told +=
+            QCoreApplication::translate("RecordsFile", "This game keeps your best players in %1.")
+                .arg(own);
     else
-        told += Tr("The best-players tables are kept while the game runs, and are not saved.");
+        told += QCoreApplication::translate(
+            "RecordsFile",
+            "The best-players tables are kept while the game runs, and are not saved.");
     if (!notice.isEmpty() && place.saves)
         told += u'\n' + notice;
     return told;
@@ -341,9 +373,10 @@ QString SaveSessionRecords(BestPlayers& players, const RecordsPlace& place) {
     const QString file = ResolvedPath(place.path);
     SaveResult result;
     if (const int error = MakeFolders(FolderOf(file)); error != 0) {
-        result.message = NotSaved(
-            players, file,
-            Tr("the folder %1 cannot be made (%2)").arg(Native(FolderOf(file)), Reason(error)));
+        result.message =
+            NotSaved(players, file,
+                     QCoreApplication::translate("RecordsFile", "the folder %1 cannot be made (%2)")
+                         .arg(Native(FolderOf(file)), Reason(error)));
         result.failure = Cause(file, QLatin1StringView("folder"), error);
     } else {
         result = SaveRecords(players, file);
