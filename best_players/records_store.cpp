@@ -358,6 +358,13 @@ QString ReadSessionRecords(BestPlayers& players, const RecordsPlace& place) {
         told +=
             QCoreApplication::translate("RecordsFile", "This game keeps your best players in %1.")
                 .arg(own);
+    else if (place.ownError != 0)
+        //: Said at start after why the usual best-players file is not used: %1 is the
+        //: player's own records file, %2 why it cannot be used either.
+        told += QCoreApplication::translate(
+                    "RecordsFile", "Nor can %1 be used (%2): the best-players tables are kept "
+                                   "while the game runs, and are not saved.")
+                    .arg(own, Reason(place.ownError));
     else
         told += QCoreApplication::translate(
             "RecordsFile",

@@ -55,6 +55,21 @@ QString NearestExisting(QString folder) {
     return folder;
 }
 
+// Why a records file at `path` could not be made or saved, as far as can be
+// told before trying: a name longer than the system allows, or a folder
+// that takes no new file. 0 when it can.
+int UnusableError(const QString& path) {
+    const QByteArray bytes = PathBytes(ResolvedPath(path));
+    if (bytes.size() >= PATH_MAX)
+        return ENAMETOOLONG;
+    for (const QByteArray& name : bytes.split('/'))
+        if (name.size() > NAME_MAX)
+            return ENAMETOOLONG;
+    if (::access(PathBytes(NearestExisting(FolderOf(ResolvedPath(path)))).constData(), W_OK) != 0)
+        return errno;
+    return 0;
+}
+
 } // namespace
 
 QString DataLocation::PrepareRecordsPath() const {
@@ -91,10 +106,13 @@ RecordsPlace ChooseRecordsPlace(const QString& usualPath, const QString& ownPath
     const auto elsewhere = [&](RecordsPlace::Change change, int error) {
         place.change = change;
         place.error = error;
-        if (ResolvedPath(ownPath) == file)
+        if (ResolvedPath(ownPath) == file) {
             place.saves = false;
-        else
-            place.path = ownPath;
+            return place;
+        }
+        place.path = ownPath;
+        place.ownError = UnusableError(ownPath);
+        place.saves = place.ownError == 0;
         return place;
     };
 

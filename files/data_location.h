@@ -73,6 +73,8 @@ struct RecordsPlace {
     // False when even the player's own file cannot be used: the tables then
     // live only while the game runs, and saves are not tried.
     bool saves = true;
+    // Why the player's own file cannot be used, when `path` is it.
+    int ownError = 0;
 };
 
 // Looks at the records file at `usualPath` as this player may use it, with

@@ -331,6 +331,11 @@
         <source>the folder %1 cannot be made (%2)</source>
         <translation>der Ordner %1 kann nicht angelegt werden (%2)</translation>
     </message>
+    <message>
+        <source>Nor can %1 be used (%2): the best-players tables are kept while the game runs, and are not saved.</source>
+        <extracomment>Said at start after why the usual best-players file is not used: %1 is the player&apos;s own records file, %2 why it cannot be used either.</extracomment>
+        <translation>Auch %1 kann nicht benutzt werden (%2): Die Bestenlisten bleiben erhalten, solange das Spiel läuft, und werden nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>

@@ -331,6 +331,11 @@
         <source>the folder %1 cannot be made (%2)</source>
         <translation>no se puede crear la carpeta %1 (%2)</translation>
     </message>
+    <message>
+        <source>Nor can %1 be used (%2): the best-players tables are kept while the game runs, and are not saved.</source>
+        <extracomment>Said at start after why the usual best-players file is not used: %1 is the player&apos;s own records file, %2 why it cannot be used either.</extracomment>
+        <translation>Tampoco se puede usar %1 (%2): las tablas de récords se mantienen mientras el juego está abierto, y no se guardan.</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>

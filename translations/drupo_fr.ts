@@ -331,6 +331,11 @@
         <source>the folder %1 cannot be made (%2)</source>
         <translation>impossible de créer le dossier %1 (%2)</translation>
     </message>
+    <message>
+        <source>Nor can %1 be used (%2): the best-players tables are kept while the game runs, and are not saved.</source>
+        <extracomment>Said at start after why the usual best-players file is not used: %1 is the player&apos;s own records file, %2 why it cannot be used either.</extracomment>
+        <translation>%1 ne peut pas non plus être utilisé (%2) : les palmarès sont gardés tant que le jeu tourne, et ne sont pas enregistrés.</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>

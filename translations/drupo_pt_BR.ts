@@ -331,6 +331,11 @@
         <source>the folder %1 cannot be made (%2)</source>
         <translation>não é possível criar a pasta %1 (%2)</translation>
     </message>
+    <message>
+        <source>Nor can %1 be used (%2): the best-players tables are kept while the game runs, and are not saved.</source>
+        <extracomment>Said at start after why the usual best-players file is not used: %1 is the player&apos;s own records file, %2 why it cannot be used either.</extracomment>
+        <translation>Também não é possível usar %1 (%2): as tabelas de recordes ficam enquanto o jogo estiver aberto, e não são salvas.</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>

@@ -942,6 +942,18 @@ TEST_F(RecordsSession, NothingIsSavedWhereNothingCanBe) {
     players.Recs(4, 1) = {"Zed", 1, 1, 1.0};
     EXPECT_EQ(SaveSessionRecords(players, place), QString());
 
+    // Nor where the player's own file cannot be made.
+    const QString ownTooLong = dir_.filePath(QString(300, 'o')) + "/DRUPO.REC";
+    const RecordsPlace neither = ChooseRecordsPlace(tooLong, ownTooLong);
+    EXPECT_FALSE(neither.saves);
+    EXPECT_EQ(ReadSessionRecords(players, neither),
+              "The best-players file " + tooLong +
+                  " cannot be used: its name is longer than the system allows. Nor can " +
+                  ownTooLong +
+                  " be used (the name is longer than the system allows): the best-players "
+                  "tables are kept while the game runs, and are not saved.");
+    EXPECT_EQ(SaveSessionRecords(players, neither), QString());
+
     // With a file of the player's own to go to, the records go there.
     const RecordsPlace elsewhere = ChooseRecordsPlace(tooLong, Path("own/DRUPO.REC"));
     EXPECT_TRUE(elsewhere.saves);
