@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 
 #include <algorithm>
 #include <cerrno>
@@ -231,7 +232,7 @@ QString ResolvedPath(const QString& path) {
         else
             file = PathBytes(FolderOf(PathFromBytes(file))) + '/' + link;
     }
-    return PathFromBytes(file);
+    return QDir::cleanPath(PathFromBytes(file));
 }
 
 int MakeFolders(const QString& folder) {
