@@ -21,8 +21,8 @@
 #include "working_folder.h"
 
 #include <QIcon>
-#include <QPixmap>
 #include <QLocale>
+#include <QPixmap>
 
 #include <csignal>
 
@@ -47,15 +47,21 @@ int main(int argc, char** argv) {
     // A closed standard output or error (a terminal gone, a pipe whose reader
     // ended) fails the write instead of ending the game unsaved.
     std::signal(SIGPIPE, SIG_IGN);
+    // A file-size limit fails the save that reaches it, which is reported,
+    // instead of ending the game with its entries unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     const CommandLine commandLine = ReadCommandLine(argc, argv);
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     DrupoApplication app(argc, argv);
-    drupo::InstallTranslations(app, QLocale::system().uiLanguages(), drupo::TranslationsFolder());
     MakeDataFolderCurrent();
-    // One game per records file, settled before the file is read.
-    const QString recordsPath = drupo::ProgramDataLocation().PrepareRecordsPath();
-    SingleInstance instance(recordsPath);
+    drupo::InstallTranslations(app, QLocale::system().uiLanguages(), drupo::TranslationsFolder());
+    // One game per records file, settled before the file is read, beside the
+    // file this game saves (the player's own when the usual one is not theirs).
+    const QString recordsPath = drupo::SessionRecordsPlace().path;
+    if (drupo::SessionRecordsPlace().saves)
+        drupo::MakeFolders(drupo::FolderOf(drupo::ResolvedPath(recordsPath)));
+    SingleInstance instance(drupo::ResolvedPath(recordsPath));
     const SingleInstance::Role role = instance.Start();
     if (role == SingleInstance::Role::Forwarded)
         return 0;

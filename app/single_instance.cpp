@@ -5,6 +5,8 @@
 // One game per records file: the lock and the socket.
 #include "single_instance.h"
 
+#include "path_bytes.h"
+
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -58,7 +60,7 @@ QString Reason(int error) {
 // enter; otherwise says why not.
 bool IsPrivateFolder(const QString& folder, QString& why) {
     struct stat status {};
-    if (::lstat(QFile::encodeName(folder).constData(), &status) != 0)
+    if (::lstat(drupo::PathBytes(folder).constData(), &status) != 0)
         why = folder + QStringLiteral(": ") + Reason(errno);
     else if (!S_ISDIR(status.st_mode))
         why = folder + QStringLiteral(" is not a folder");
@@ -76,12 +78,12 @@ bool IsPrivateFolder(const QString& folder, QString& why) {
 // it is checked to be the player's before anything is asked there). Empty,
 // with the reason, when neither is safe.
 QString SocketFolder(QString& why) {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString runtime = drupo::EnvironmentPath("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && IsPrivateFolder(runtime, why))
         return runtime;
     const QString own =
         QDir(QDir::tempPath()).filePath(QStringLiteral("drupo-%1").arg(::geteuid()));
-    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    ::mkdir(drupo::PathBytes(own).constData(), 0700);
     if (IsPrivateFolder(own, why))
         return own;
     return {};
@@ -103,7 +105,7 @@ QString ServerNameFor(const QString& lockPath, QString& why) {
 
 // The socket's address, or nothing when the path is too long for one.
 std::optional<sockaddr_un> AddressOf(const QString& path) {
-    const QByteArray bytes = QFile::encodeName(path);
+    const QByteArray bytes = drupo::PathBytes(path);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (bytes.isEmpty() || bytes.size() >= qsizetype(sizeof address.sun_path))
@@ -200,7 +202,7 @@ SingleInstance::Role SingleInstance::Start() {
 // it. The path is looked at before it is opened: a FIFO or a device there
 // would hang or act on being opened.
 SingleInstance::Lock SingleInstance::TryLock(QString& why) {
-    const QByteArray path = QFile::encodeName(lockPath_);
+    const QByteArray path = drupo::PathBytes(lockPath_);
     for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
         int file = ::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
         if (file < 0 && errno == ENOENT) {
@@ -279,8 +281,8 @@ void SingleInstance::Unlock() {
         return;
     // Removed while still held, so that a start waiting on the old file sees
     // it gone and makes a new one.
-    if (StillNamed(lock_, QFile::encodeName(lockPath_)))
-        ::unlink(QFile::encodeName(lockPath_).constData());
+    if (StillNamed(lock_, drupo::PathBytes(lockPath_)))
+        ::unlink(drupo::PathBytes(lockPath_).constData());
     ::close(lock_);
     lock_ = -1;
 }

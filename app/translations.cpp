@@ -6,6 +6,7 @@
 #include "translations.h"
 
 #include "data_location.h"
+#include "path_bytes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,7 +31,7 @@ bool IsEnglish(const QString& name) {
 } // namespace
 
 QString TranslationsFolder() {
-    return ProgramDataLocation().dataFolder + QStringLiteral("/translations");
+    return QtPath(ProgramDataLocation().dataFolder + QStringLiteral("/translations"));
 }
 
 QString CatalogueLanguage(const QStringList& uiLanguages, const QString& folder) {

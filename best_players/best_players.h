@@ -57,6 +57,9 @@ public:
     // path before the first read or write.
     QString RecordsFilePath;
     QByteArray RecordsFileBytes;
+    // Why the last save failed, once the player has been told: the same
+    // failure is not told again.
+    QString SaveFailureTold;
 
 private:
     static std::size_t Index(int level, int rank);

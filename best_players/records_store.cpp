@@ -5,15 +5,19 @@
 // Reading, merging, keeping aside and saving the records file.
 #include "records_store.h"
 
+#include "number_text.h"
+#include "path_bytes.h"
 #include "ranking.h"
 #include "safe_file.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QList>
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <optional>
 
 namespace drupo {
@@ -21,7 +25,11 @@ namespace drupo {
 namespace {
 
 QString Native(const QString& path) {
-    return QDir::toNativeSeparators(path);
+    return ShownPath(path);
+}
+
+QString Reason(int error) {
+    return SystemReason(error);
 }
 
 // Why `read` gave no records file, in the words of the notices.
@@ -32,27 +40,50 @@ QString ReadFailure(const FileRead& read) {
     case FileRead::Problem::NotRegular:
         return QCoreApplication::translate("RecordsFile", "not a regular file");
     default:
-        return read.reason;
+        return Reason(read.error);
     }
 }
 
+// What keeps a save from writing `file`: the same for the same cause, so
+// that the player is told it once.
+QString Cause(const QString& file, QLatin1StringView what, int error = 0) {
+    return file + u'|' + what + u' ' + QString::number(error);
+}
+
+bool Taken(const QByteArray& path) {
+    struct stat status {};
+    return ::lstat(path.constData(), &status) == 0;
+}
+
 // Moves the unreadable file at `path` to the first of `path` + ".bad",
-// ".bad.1", ".bad.2"... that is free, and says where in `kept`. Returns an
-// empty string on success, otherwise why it failed.
-QString KeepAside(const QString& path, QString& kept) {
-    kept = path + QStringLiteral(".bad");
-    for (int n = 1; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
-        kept = path + QStringLiteral(".bad.%1").arg(n);
-    // Qt renames without replacing: a file that took the name meanwhile stays.
-    QFile file(path);
-    return file.rename(kept) ? QString() : file.errorString();
+// ".bad.1", ".bad.2"... that is free, and says where in `kept`. Returns 0 on
+// success, otherwise the system's error number.
+int KeepAside(const QString& path, QString& kept) {
+    const QByteArray from = PathBytes(path);
+    for (int n = 0; n < 1000; ++n) {
+        kept = n == 0 ? path + QStringLiteral(".bad") : path + QStringLiteral(".bad.%1").arg(n);
+        const QByteArray to = PathBytes(kept);
+        if (Taken(to))
+            continue;
+        // Without replacing: a file that took the name meanwhile stays.
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) ==
+            0)
+            return 0;
+        if (errno == EEXIST)
+            continue;
+        // A file system that cannot rename without replacing: the name was free just now.
+        if ((errno == EINVAL || errno == ENOSYS) && ::rename(from.constData(), to.constData()) == 0)
+            return 0;
+        return errno;
+    }
+    return EEXIST;
 }
 
 // The empty entry, or what a file cut short reads as (no name, score 0,
 // date 0): no game was ever played to give it.
 bool IsNoGame(const TRecEntry& entry) {
-    return entry.Name.isEmpty() &&
-           (RecordLine(entry) == RecordLine(TRecEntry{}) || (entry.Score == 0 && entry.Date == 0.0));
+    return entry.Name.isEmpty() && (RecordLine(entry) == RecordLine(TRecEntry{}) ||
+                                    (entry.Score == 0 && entry.Date == 0.0));
 }
 
 // Ranks `entry` into `level`'s table as the game ranks a new entry, and moves
@@ -100,18 +131,32 @@ QString LeArqRec(BestPlayers& players, const QString& path) {
     players.EmptyAll();
     players.RecordsFilePath = file;
     players.RecordsFileBytes.clear();
+    players.SaveFailureTold.clear();
     const FileRead read = ReadRegularFile(file, kMaxRecordsFileSize);
     if (read.problem == FileRead::Problem::Missing)
         return {}; // the first run
+    // Another user's file, or a path too long to name a file: nothing to keep
+    // aside. A save would fail for the same reason, which is told now.
+    if (read.refused() || read.error == ENAMETOOLONG) {
+        players.SaveFailureTold = Cause(file, QLatin1StringView("read"), read.error);
+        //: Error box at start: %1 is the records file's path, %2 the system's reason.
+        return QCoreApplication::translate(
+                   "RecordsFile",
+                   "The best-players file %1 could not be read (%2). It was left as it is: the "
+                   "best-players tables start empty, and are not saved over it.")
+            .arg(Native(file), ReadFailure(read));
+    }
     // A FIFO or a device is no records file, and is left alone.
     if (read.problem == FileRead::Problem::NotRegular) {
-        return QCoreApplication::translate("RecordsFile", "The best-players file %1 could not be read: it is not "
-                          "a regular file. It was left as it is, and the "
-                          "best-players tables start empty.")
+        players.SaveFailureTold = Cause(file, QLatin1StringView("not regular"));
+        return QCoreApplication::translate(
+                   "RecordsFile",
+                   "The best-players file %1 could not be read: it is not a regular file. It was "
+                   "left as it is: the best-players tables start empty, and are not saved over "
+                   "it.")
             .arg(Native(file));
     }
-    const std::optional<BestPlayers> parsed =
-        read.ok() ? ParseRecords(read.bytes) : std::nullopt;
+    const std::optional<BestPlayers> parsed = read.ok() ? ParseRecords(read.bytes) : std::nullopt;
     if (parsed) {
         for (int level = kFirstLevel; level <= kLastLevel; ++level)
             for (int rank = 1; rank <= kRanks; ++rank)
@@ -120,32 +165,85 @@ QString LeArqRec(BestPlayers& players, const QString& path) {
         return {};
     }
     const QString reason =
-        read.ok() ? QCoreApplication::translate("RecordsFile", "it holds a malformed number") : ReadFailure(read);
+        read.ok() ? QCoreApplication::translate("RecordsFile", "it holds a malformed number")
+                  : ReadFailure(read);
     QString kept;
-    const QString keptError = KeepAside(file, kept);
+    const int keptError = KeepAside(file, kept);
     // Left in place, it is no file this game read: a save tries again to keep
     // it aside, and writes nothing over it until it can.
-    if (!keptError.isEmpty()) {
-        return QCoreApplication::translate("RecordsFile", "The best-players file %1 could not be read (%2), nor "
-                          "kept aside as %3 (%4). The best-players tables start "
-                          "empty.")
-            .arg(Native(file), reason, Native(kept), keptError);
+    if (keptError != 0) {
+        players.SaveFailureTold = Cause(file, QLatin1StringView("keep aside"), keptError);
+        return QCoreApplication::translate(
+                   "RecordsFile",
+                   "The best-players file %1 could not be read (%2), nor kept aside as %3 (%4). "
+                   "The best-players tables start empty, and are not saved over it.")
+            .arg(Native(file), reason, Native(kept), Reason(keptError));
     }
-    return QCoreApplication::translate("RecordsFile", "The best-players file %1 could not be read (%2). It was "
-                      "kept as %3, and the best-players tables start empty.")
+    return QCoreApplication::translate("RecordsFile",
+                                       "The best-players file %1 could not be read (%2). It was "
+                                       "kept as %3, and the best-players tables start empty.")
         .arg(Native(file), reason, Native(kept));
 }
 
-QString GravaArqRec(BestPlayers& players, const QString& path) {
+namespace {
+
+struct SaveResult {
+    QString message;
+    QString failure; // what went wrong, the same for the same cause; empty when saved
+};
+
+// Whether this game's own new entry is in the file as last read or written.
+bool OwnEntrySaved(const BestPlayers& players) {
+    if (players.GalleryPos == kNoEntry)
+        return true;
+    const std::optional<BestPlayers> saved = ParseRecords(players.RecordsFileBytes);
+    if (!saved)
+        return false;
+    const TRecEntry& entry = players.Recs(players.GalleryLevel, players.GalleryPos);
+    for (int rank = 1; rank <= kRanks; ++rank)
+        if (RecordLine(saved->Recs(players.GalleryLevel, rank)) == RecordLine(entry))
+            return true;
+    return false;
+}
+
+// What was not saved, where, why, and what happens next.
+QString NotSaved(const BestPlayers& players, const QString& file, const QString& reason) {
+    if (!OwnEntrySaved(players)) {
+        const TRecEntry& entry = players.Recs(players.GalleryLevel, players.GalleryPos);
+        //: Error box: %1 is the player's name, %2 the score, %3 the records file's path,
+        //: %4 why it could not be written.
+        return QCoreApplication::translate(
+                   "RecordsFile",
+                   "Your entry in the best-players table (%1, score %2) could not be saved in %3: "
+                   "%4. It stays in the table while the game runs, and the game tries again "
+                   "at each change and at Exit.")
+            .arg(entry.Name, ThousandsText(entry.Score), Native(file), reason);
+    }
+    //: Error box: %1 is the records file's path, %2 why it could not be written.
+    return QCoreApplication::translate(
+               "RecordsFile",
+               "The best-players tables could not be saved in %1: %2. They stay as they are "
+               "while the game runs, and the game tries again at each change and at Exit.")
+        .arg(Native(file), reason);
+}
+
+SaveResult SaveRecords(BestPlayers& players, const QString& path) {
     const QString file = ResolvedPath(path);
-    const auto failure = [&](const QString& reason) {
-        return QCoreApplication::translate("RecordsFile", "Unable to write to %1: %2").arg(Native(file), reason);
+    const auto failure = [&](const QString& reason, QLatin1StringView what, int error = 0) {
+        return SaveResult{NotSaved(players, file, reason), Cause(file, what, error)};
     };
 
     QString notice;
     const FileRead onDisk = ReadRegularFile(file, kMaxRecordsFileSize);
     if (onDisk.problem == FileRead::Problem::NotRegular)
-        return failure(QCoreApplication::translate("RecordsFile", "not a regular file"));
+        return failure(QCoreApplication::translate("RecordsFile", "not a regular file"),
+                       QLatin1StringView("not regular"));
+    // Another user's file, which this player may not read: theirs, left as it is.
+    if (onDisk.refused() || onDisk.error == ENAMETOOLONG)
+        return failure(QCoreApplication::translate(
+                           "RecordsFile", "it could not be read (%1), and was left as it is")
+                           .arg(ReadFailure(onDisk)),
+                       QLatin1StringView("read"), onDisk.error);
     const bool lastSeen = players.RecordsFilePath == file;
     const bool unchanged = lastSeen && onDisk.ok() && onDisk.bytes == players.RecordsFileBytes;
     if (onDisk.problem != FileRead::Problem::Missing && !unchanged) {
@@ -158,25 +256,146 @@ QString GravaArqRec(BestPlayers& players, const QString& path) {
             MergeInto(players, *found, known ? *known : BestPlayers{});
         } else {
             const QString reason =
-                onDisk.ok() ? QCoreApplication::translate("RecordsFile", "it holds a malformed number") : ReadFailure(onDisk);
+                onDisk.ok()
+                    ? QCoreApplication::translate("RecordsFile", "it holds a malformed number")
+                    : ReadFailure(onDisk);
             QString kept;
-            const QString keptError = KeepAside(file, kept);
-            if (!keptError.isEmpty())
-                return failure(QCoreApplication::translate("RecordsFile", "it could not be read (%1), nor kept aside as %2 (%3)")
-                                   .arg(reason, Native(kept), keptError));
-            notice = QCoreApplication::translate("RecordsFile", "The best-players file %1 could not be read (%2). It was kept "
-                                "as %3, and the best-players tables were written in its place.")
-                         .arg(Native(file), reason, Native(kept));
+            const int keptError = KeepAside(file, kept);
+            if (keptError != 0)
+                return failure(
+                    QCoreApplication::translate(
+                        "RecordsFile", "it could not be read (%1), nor kept aside as %2 (%3)")
+                        .arg(reason, Native(kept), Reason(keptError)),
+                    QLatin1StringView("keep aside"), keptError);
+            notice =
+                QCoreApplication::translate(
+                    "RecordsFile", "The best-players file %1 could not be read (%2). It was kept "
+                                   "as %3, and the best-players tables were written in its place.")
+                    .arg(Native(file), reason, Native(kept));
         }
     }
 
     const QByteArray content = FormatRecords(players);
-    const QString error = SaveAtomically(file, content);
-    if (!error.isEmpty())
-        return notice.isEmpty() ? failure(error) : notice + u'\n' + failure(error);
+    const SaveOutcome saved = SaveFile(file, content);
+    if (!saved.ok()) {
+        const QString reason =
+            saved.folderRefused
+                //: Why a file could not be saved: %1 is its folder, %2 the
+                //: system's reason.
+                ? QCoreApplication::translate("RecordsFile", "the folder %1 cannot be written (%2)")
+                      .arg(Native(FolderOf(file)), Reason(saved.error))
+                : Reason(saved.error);
+        SaveResult result = failure(reason, QLatin1StringView("save"), saved.error);
+        if (!notice.isEmpty())
+            result.message = notice + u'\n' + result.message;
+        return result;
+    }
     players.RecordsFilePath = file;
     players.RecordsFileBytes = content;
-    return notice;
+    return {notice, {}};
+}
+
+} // namespace
+
+QString GravaArqRec(BestPlayers& players, const QString& path) {
+    return SaveRecords(players, path).message;
+}
+
+QString ReadSessionRecords(BestPlayers& players, const RecordsPlace& place) {
+    QString notice = LeArqRec(players, place.path);
+    if (!place.seedPath.isEmpty()) {
+        const FileRead seed = ReadRegularFile(place.seedPath, kMaxRecordsFileSize);
+        const std::optional<BestPlayers> found =
+            seed.ok() ? ParseRecords(seed.bytes) : std::nullopt;
+        if (found)
+            MergeInto(players, *found, BestPlayers{});
+    }
+    const QString usual = Native(ResolvedPath(place.usualPath));
+    const QString own = Native(place.path);
+    const QString reason = Reason(place.error);
+    using Change = RecordsPlace::Change;
+    QString told;
+    switch (place.change) {
+    case Change::None:
+        return notice;
+    case Change::Refused:
+        told = place.refusingFolder.isEmpty()
+                   ? QCoreApplication::translate(
+                         "RecordsFile",
+                         "The best-players file %1 could not be read (%2). It was left as it is.")
+                         .arg(usual, reason)
+                   : QCoreApplication::translate(
+                         "RecordsFile",
+                         "The best-players file %1 could not be read: the folder %2 cannot be "
+                         "entered (%3). The file was left as it is.")
+                         .arg(usual, Native(place.refusingFolder), reason);
+        break;
+    case Change::ReadOnly:
+        told = place.seedPath.isEmpty()
+                   ? QCoreApplication::translate(
+                         "RecordsFile",
+                         "The best-players file %1 cannot be made: the folder %2 cannot be "
+                         "written (%3).")
+                         .arg(usual, Native(place.refusingFolder), reason)
+                   : QCoreApplication::translate(
+                         "RecordsFile",
+                         "The best-players file %1 cannot be changed: the folder %2 cannot be "
+                         "written (%3). Its best players are shown.")
+                         .arg(usual, Native(place.refusingFolder), reason);
+        break;
+    case Change::NameTooLong:
+        told = QCoreApplication::translate(
+                   "RecordsFile",
+                   "The best-players file %1 cannot be used: its name is longer than the system "
+                   "allows.")
+                   .arg(usual);
+        break;
+    }
+    told += u' ';
+    if (place.saves)
+        //: Said at start after why the usual best-players file is not used: %1 is the
+        //: player's own records file.
+        told +=
+            QCoreApplication::translate("RecordsFile", "This game keeps your best players in %1.")
+                .arg(own);
+    else if (place.ownError != 0)
+        //: Said at start after why the usual best-players file is not used: %1 is the
+        //: player's own records file, %2 why it cannot be used either.
+        told += QCoreApplication::translate(
+                    "RecordsFile", "Nor can %1 be used (%2): the best-players tables are kept "
+                                   "while the game runs, and are not saved.")
+                    .arg(own, Reason(place.ownError));
+    else
+        told += QCoreApplication::translate(
+            "RecordsFile",
+            "The best-players tables are kept while the game runs, and are not saved.");
+    if (!notice.isEmpty() && place.saves)
+        told += u'\n' + notice;
+    return told;
+}
+
+QString SaveSessionRecords(BestPlayers& players, const RecordsPlace& place) {
+    if (!place.saves)
+        return {};
+    const QString file = ResolvedPath(place.path);
+    SaveResult result;
+    if (const int error = MakeFolders(FolderOf(file)); error != 0) {
+        result.message =
+            NotSaved(players, file,
+                     QCoreApplication::translate("RecordsFile", "the folder %1 cannot be made (%2)")
+                         .arg(Native(FolderOf(file)), Reason(error)));
+        result.failure = Cause(file, QLatin1StringView("folder"), error);
+    } else {
+        result = SaveRecords(players, file);
+    }
+    if (result.failure.isEmpty()) {
+        players.SaveFailureTold.clear();
+        return result.message;
+    }
+    if (result.failure == players.SaveFailureTold)
+        return {};
+    players.SaveFailureTold = result.failure;
+    return result.message;
 }
 
 } // namespace drupo

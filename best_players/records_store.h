@@ -35,4 +35,16 @@ QString LeArqRec(BestPlayers& players, const QString& path = kRecordsFileName);
 // regular file is never written over.
 QString GravaArqRec(BestPlayers& players, const QString& path = kRecordsFileName);
 
+// Reads this game's tables from `place`: its file, with the records of the
+// file that seeds it joined in. Returns what the player is told at start, once:
+// why the usual file is not used and where this player's records go, or
+// LeArqRec's notice.
+QString ReadSessionRecords(BestPlayers& players, const RecordsPlace& place);
+
+// Saves the tables where `place` says, the folders made first. Returns a
+// message for the player, or an empty string when the tables were saved, when
+// the same failure was told already, or when `place` saves nothing (which was
+// told at start).
+QString SaveSessionRecords(BestPlayers& players, const RecordsPlace& place);
+
 } // namespace drupo

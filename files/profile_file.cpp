@@ -5,15 +5,16 @@
 // Our own reader/writer of profile (INI) files.
 #include "profile_file.h"
 
+#include "path_bytes.h"
 #include "safe_file.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 
 namespace drupo {
@@ -202,16 +203,22 @@ bool ProfileFile::Save() {
         return false;
     error_.clear();
     const QByteArray data = ToBytes();
-    const QFileInfo info(ResolvedPath(path_));
+    const QString resolved = ResolvedPath(path_);
+    struct stat status {};
     // A FIFO or a device in its place is left alone.
-    if (info.exists() && !info.isFile()) {
+    if (::stat(PathBytes(resolved).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
         error_ = QCoreApplication::translate("ProfileFile", "not a regular file");
         return false;
     }
-    // Should the folder not be made, the save below gives the reason.
-    QDir().mkpath(info.absolutePath());
-    error_ = SaveAtomically(path_, data);
-    return error_.isEmpty();
+    if (const int error = MakeFolders(FolderOf(resolved)); error != 0) {
+        error_ = SystemReason(error);
+        folderRefused_ = error == EACCES || error == EPERM || error == EROFS;
+        return false;
+    }
+    const SaveOutcome saved = SaveFile(path_, data);
+    error_ = saved.reason;
+    folderRefused_ = saved.folderRefused;
+    return saved.ok();
 }
 
 } // namespace drupo

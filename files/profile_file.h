@@ -54,6 +54,10 @@ public:
     // Why the file could not be read, after construction, or why Save()
     // failed, after it; empty otherwise.
     QString ErrorString() const { return error_; }
+    // Whether the file was there but could not be read: it is never saved over.
+    bool Unreadable() const { return unreadable_; }
+    // Whether the last save failed because its folder takes no new file.
+    bool FolderRefused() const { return folderRefused_; }
     const QString& Path() const { return path_; }
 
 private:
@@ -80,6 +84,7 @@ private:
     bool hasBom_ = false;
     bool unreadable_ = false;
     QString error_;
+    bool folderRefused_ = false;
 };
 
 } // namespace drupo

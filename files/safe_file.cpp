@@ -4,19 +4,22 @@
 
 #include "safe_file.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
+#include "path_bytes.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <ctime>
 #include <utility>
 
 namespace drupo {
@@ -26,10 +29,7 @@ namespace {
 // ".<name>.drupo-save-" and six letters or digits: hidden, and a name that no
 // player's copy has by chance, so that the cleanup can tell its own files.
 constexpr char kSaveMarker[] = ".drupo-save-";
-
-QString SystemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
+constexpr int kMostLinks = 40;
 
 // Closes a descriptor when it goes out of scope.
 class Descriptor {
@@ -49,9 +49,12 @@ private:
     int fd_;
 };
 
-bool WriteAll(int fd, QByteArrayView content) {
+// Writes `content` at `offset`, however many calls it takes. A file-size
+// limit gives EFBIG here, SIGXFSZ being ignored.
+bool WriteAllAt(int fd, QByteArrayView content, off_t offset) {
     for (qsizetype done = 0; done < content.size();) {
-        const ssize_t written = ::write(fd, content.data() + done, size_t(content.size() - done));
+        const ssize_t written = ::pwrite(fd, content.data() + done, size_t(content.size() - done),
+                                         offset + off_t(done));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
@@ -77,20 +80,93 @@ void SyncFolder(const QByteArray& folder) {
         ::fsync(fd.get());
 }
 
+SaveOutcome Failed(int error, bool folderRefused = false) {
+    return {error, folderRefused, SystemReason(error)};
+}
+
+bool FolderRefusal(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+// Gives the new file `fd` what the file it replaces has, where the system
+// lets it: the owner (only root may give a file away), then the group (a
+// player may give only a group they belong to), then the mode, last because
+// a change of owner clears the set-id bits. Returns whether the new file now
+// has the old one's group and permissions.
+bool KeepOwnership(int fd, const struct stat& old) {
+    if (::geteuid() == 0)
+        (void)::fchown(fd, old.st_uid, old.st_gid);
+    else
+        (void)::fchown(fd, uid_t(-1), old.st_gid);
+    // FAT and FUSE file systems may have no chmod at all (ENOSYS, EPERM).
+    (void)::fchmod(fd, old.st_mode & 07777);
+    struct stat now {};
+    return ::fstat(fd, &now) == 0 && now.st_gid == old.st_gid &&
+           (now.st_mode & 0777) == (old.st_mode & 0777);
+}
+
+// Rewrites the file at `file` in place: for a file the player may write in a
+// folder that takes no new file, or a file whose group a replacement would
+// lose. Less safe than a rename (a power cut in the middle of the write can
+// leave a mix), so used only then; a write that fails puts the old bytes back.
+SaveOutcome RewriteInPlace(const QByteArray& file, QByteArrayView content) {
+    Descriptor fd(::open(file.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0)
+        return Failed(errno);
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0)
+        return Failed(errno);
+    if (!S_ISREG(status.st_mode))
+        return Failed(EINVAL);
+    QByteArray old(qsizetype(status.st_size), Qt::Uninitialized);
+    for (qsizetype got = 0; got < old.size();) {
+        const ssize_t n = ::pread(fd.get(), old.data() + got, size_t(old.size() - got), got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            old.truncate(got);
+            break;
+        }
+        got += n;
+    }
+    if (!WriteAllAt(fd.get(), content, 0) || ::ftruncate(fd.get(), off_t(content.size())) != 0 ||
+        ::fdatasync(fd.get()) != 0) {
+        const int error = errno;
+        if (WriteAllAt(fd.get(), old, 0) && ::ftruncate(fd.get(), off_t(old.size())) == 0)
+            ::fdatasync(fd.get());
+        return Failed(error);
+    }
+    if (fd.Close() != 0)
+        return Failed(errno);
+    return {};
+}
+
 } // namespace
+
+bool FileRead::refused() const {
+    return problem == Problem::Unreadable && (error == EACCES || error == EPERM);
+}
+
+QString SystemReason(int error) {
+    // The system's "File name too long" reads as if a file were at fault.
+    if (error == ENAMETOOLONG)
+        return QCoreApplication::translate("SafeFile", "the name is longer than the system allows");
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 FileRead ReadRegularFile(const QString& path, qsizetype limit) {
     FileRead read;
     const auto fail = [&read](FileRead::Problem problem, int error = 0) {
         read.problem = problem;
         read.bytes.clear();
+        read.error = error;
         if (error)
             read.reason = SystemReason(error);
         return read;
     };
     // Without blocking: opening a FIFO for reading would wait for a writer.
     const Descriptor fd(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        ::open(PathBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
         return fail(errno == ENOENT || errno == ENOTDIR ? FileRead::Problem::Missing
                                                         : FileRead::Problem::Unreadable,
@@ -103,14 +179,6 @@ FileRead ReadRegularFile(const QString& path, qsizetype limit) {
         return fail(FileRead::Problem::NotRegular);
     if (status.st_size > limit)
         return fail(FileRead::Problem::TooLarge);
-    // Read through Qt, which retries an interrupted read: the sound module
-    // links this too, and a hardened build wants no unchecked read() of its own.
-    QFile file;
-    if (!file.open(fd.get(), QIODevice::ReadOnly | QIODevice::Unbuffered,
-                   QFileDevice::DontCloseHandle)) {
-        read.reason = file.errorString();
-        return fail(FileRead::Problem::Unreadable);
-    }
     // The size may grow while it is read: read one byte past the limit to see.
     read.bytes.resize(qsizetype(status.st_size) + 1);
     qsizetype got = 0;
@@ -120,11 +188,12 @@ FileRead ReadRegularFile(const QString& path, qsizetype limit) {
                 return fail(FileRead::Problem::TooLarge);
             read.bytes.resize(std::min<qsizetype>(got * 2 + 64, limit + 1));
         }
-        const qint64 n = file.read(read.bytes.data() + got, read.bytes.size() - got);
-        if (n < 0) {
-            read.reason = file.errorString();
-            return fail(FileRead::Problem::Unreadable);
-        }
+        const ssize_t n =
+            ::read(fd.get(), read.bytes.data() + got, size_t(read.bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail(FileRead::Problem::Unreadable, errno);
         if (n == 0)
             break;
         got += n;
@@ -135,55 +204,114 @@ FileRead ReadRegularFile(const QString& path, qsizetype limit) {
     return read;
 }
 
-QString ResolvedPath(const QString& path) {
-    QFileInfo info(QFileInfo(path).absoluteFilePath());
-    for (int links = 0; links < 40 && info.isSymLink(); ++links)
-        info.setFile(info.symLinkTarget());
-    return info.absoluteFilePath();
+QString FolderOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (slash < 0)
+        return QStringLiteral(".");
+    return slash == 0 ? QStringLiteral("/") : path.first(slash);
 }
 
-QString SaveAtomically(const QString& path, QByteArrayView content) {
+QString NameOf(const QString& path) {
+    return path.sliced(path.lastIndexOf(u'/') + 1);
+}
+
+QString ResolvedPath(const QString& path) {
+    QByteArray file = PathBytes(path);
+    for (int links = 0; links <= kMostLinks; ++links) {
+        if (!file.startsWith('/')) {
+            const QByteArray here = PathBytes(CurrentFolder());
+            file = here.endsWith('/') ? here + file : here + '/' + file;
+        }
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(file.constData(), target, sizeof target);
+        if (length <= 0 || size_t(length) >= sizeof target)
+            break;
+        const QByteArray link(target, length);
+        if (link.startsWith('/'))
+            file = link;
+        else
+            file = PathBytes(FolderOf(PathFromBytes(file))) + '/' + link;
+    }
+    return QDir::cleanPath(PathFromBytes(file));
+}
+
+int MakeFolders(const QString& folder) {
+    const QByteArray bytes = PathBytes(folder);
+    for (qsizetype slash = bytes.indexOf('/', 1);; slash = bytes.indexOf('/', slash + 1)) {
+        const QByteArray step = slash < 0 ? bytes : bytes.first(slash);
+        if (!step.isEmpty() && ::mkdir(step.constData(), 0777) != 0) {
+            const int error = errno;
+            struct stat status {};
+            // A folder that exists gives EACCES or EROFS on a read-only medium.
+            if (::stat(step.constData(), &status) != 0)
+                return error;
+            if (!S_ISDIR(status.st_mode))
+                return ENOTDIR;
+        }
+        if (slash < 0)
+            return 0;
+    }
+}
+
+SaveOutcome SaveFile(const QString& path, QByteArrayView content) {
     // A link stays a link: the file it leads to is the one replaced.
-    const QFileInfo target(ResolvedPath(path));
-    const QByteArray folder = QFile::encodeName(target.absolutePath());
-    QByteArray temporary =
-        folder + "/." + QFile::encodeName(target.fileName()) + kSaveMarker + "XXXXXX";
-    const auto failure = [&temporary](int error, bool made) {
-        if (made)
-            ::unlink(temporary.constData());
-        return SystemReason(error);
-    };
+    const QString resolved = ResolvedPath(path);
+    const QByteArray target = PathBytes(resolved);
+    const QByteArray folder = PathBytes(FolderOf(resolved));
+    QByteArray temporary = folder + "/." + PathBytes(NameOf(resolved)) + kSaveMarker + "XXXXXX";
 
     struct stat existing {};
-    const bool exists = ::stat(QFile::encodeName(target.absoluteFilePath()).constData(),
-                               &existing) == 0;
+    const bool exists = ::stat(target.constData(), &existing) == 0;
+    const bool mayWrite = exists && ::access(target.constData(), W_OK) == 0;
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (fd.get() < 0)
-        return failure(errno, false);
-    const mode_t mode = exists ? (existing.st_mode & 07777) : DefaultFileMode();
-    if (::fchmod(fd.get(), mode) != 0 || !WriteAll(fd.get(), content) ||
-        ::fdatasync(fd.get()) != 0 || fd.Close() != 0)
-        return failure(errno, true);
-    if (::rename(temporary.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) !=
-        0)
-        return failure(errno, true);
+    if (fd.get() < 0) {
+        const int error = errno;
+        if (FolderRefusal(error) && mayWrite)
+            return RewriteInPlace(target, content);
+        return Failed(error, FolderRefusal(error));
+    }
+    const auto failure = [&temporary](int error) {
+        ::unlink(temporary.constData());
+        return Failed(error);
+    };
+    bool kept = true;
+    if (exists)
+        kept = KeepOwnership(fd.get(), existing);
+    else
+        (void)::fchmod(fd.get(), DefaultFileMode());
+    if (!kept && mayWrite) {
+        // A shared file would leave its group, or lose the bits that share it.
+        ::unlink(temporary.constData());
+        return RewriteInPlace(target, content);
+    }
+    if (!WriteAllAt(fd.get(), content, 0) || ::fdatasync(fd.get()) != 0 || fd.Close() != 0)
+        return failure(errno);
+    if (::rename(temporary.constData(), target.constData()) != 0)
+        return failure(errno);
     SyncFolder(folder);
     return {};
 }
 
+QString SaveAtomically(const QString& path, QByteArrayView content) {
+    return SaveFile(path, content).reason;
+}
+
 void RemoveInterruptedSaves(const QString& path, int minimumAgeSeconds) {
-    const QFileInfo file(path);
-    const QDir folder = file.absoluteDir();
-    const QString prefix = u'.' + file.fileName() + QLatin1String(kSaveMarker);
-    const QRegularExpression ours(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(prefix) + QStringLiteral("[A-Za-z0-9]{6}")));
-    const QStringList names = folder.entryList({prefix + QStringLiteral("??????")},
-                                               QDir::Files | QDir::Hidden | QDir::System);
+    const QString resolved = ResolvedPath(path);
+    const QByteArray folder = PathBytes(FolderOf(resolved));
+    const QByteArray prefix = '.' + PathBytes(NameOf(resolved)) + kSaveMarker;
+    DIR* entries = ::opendir(folder.constData());
+    if (!entries)
+        return;
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    for (const QString& name : names) {
-        if (!ours.match(name).hasMatch())
+    while (const dirent* entry = ::readdir(entries)) {
+        const QByteArrayView name(entry->d_name);
+        if (!name.startsWith(prefix) || name.size() != prefix.size() + 6 ||
+            !std::all_of(name.begin() + prefix.size(), name.end(), [](char c) {
+                return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+            }))
             continue;
-        const QByteArray full = QFile::encodeName(folder.filePath(name));
+        const QByteArray full = folder + '/' + name.toByteArray();
         struct stat status {};
         if (::lstat(full.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
             status.st_uid != ::geteuid())
@@ -192,6 +320,7 @@ void RemoveInterruptedSaves(const QString& path, int minimumAgeSeconds) {
             continue; // a save under way
         ::unlink(full.constData());
     }
+    ::closedir(entries);
 }
 
 } // namespace drupo

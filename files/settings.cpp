@@ -7,7 +7,9 @@
 
 #include "board.h"
 #include "one_line_text.h"
+#include "path_bytes.h"
 #include "profile_file.h"
+#include "safe_file.h"
 #include "xdg_home.h"
 
 #include <QCoreApplication>
@@ -30,8 +32,9 @@ Settings ReadSettings(const QString& path, QString* problem) {
     if (problem && !file.ErrorString().isEmpty())
         *problem =
             QCoreApplication::translate(
-                "Settings", "Unable to read %1: %2. The game starts with the default settings.")
-                .arg(path, file.ErrorString());
+                "Settings", "Unable to read %1: %2. The game starts with the default settings, "
+                            "and does not save them over it.")
+                .arg(ShownPath(path), file.ErrorString());
     Settings settings;
     settings.PlayerName =
         drupo::WithoutControlCharacters(file.ReadString(kSection, kPlayer, QString()));
@@ -47,11 +50,23 @@ QString WriteSettings(const QString& path, const Settings& settings) {
     file.WriteInteger(kSection, kMute, settings.Mute ? 1 : 0);
     file.WriteInteger(kSection, kColors, settings.Level);
     file.WriteString(kSection, kPlayer, settings.PlayerName);
-    if (!file.Save())
-        //: Error box at exit: %1 is the settings file's path, %2 why it could not be written.
-        return QCoreApplication::translate("Settings", "Unable to write to %1: %2")
-            .arg(path, file.ErrorString());
-    return QString();
+    if (file.Save())
+        return QString();
+    // A file that could not be read is never written over, and the start said why.
+    if (file.Unreadable())
+        return QString();
+    const QString reason =
+        file.FolderRefused()
+            //: Why the settings could not be saved: %1 is their folder, %2 the system's reason.
+            ? QCoreApplication::translate("Settings", "the folder %1 cannot be written (%2)")
+                  .arg(ShownPath(FolderOf(ResolvedPath(path))), file.ErrorString())
+            : file.ErrorString();
+    //: Error box at exit: %1 is the settings file's path, %2 why it could not be written.
+    return QCoreApplication::translate("Settings",
+                                       "The settings (player name, level and Mute) could not be "
+                                       "saved in %1: %2. The next game starts with the settings "
+                                       "saved before.")
+        .arg(ShownPath(path), reason);
 }
 
 } // namespace drupo

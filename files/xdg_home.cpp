@@ -5,6 +5,8 @@
 // The player's XDG base folders.
 #include "xdg_home.h"
 
+#include "path_bytes.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -12,14 +14,24 @@ namespace drupo {
 
 namespace {
 
+QString HomeFolder() {
+    const QString home = EnvironmentPath("HOME");
+    // Without HOME, Qt asks the password database.
+    return home.isEmpty() ? QDir::homePath() : home;
+}
+
 QString BaseFolder(const char* variable, QStandardPaths::StandardLocation location,
                    const QString& defaultUnderHome) {
-    const QString value = qEnvironmentVariable(variable);
-    // Qt takes the variable as it is; a relative one would put the files
-    // wherever the game was started from. Test mode keeps Qt's own folders.
-    if (!value.isEmpty() && QDir::isRelativePath(value) && !QStandardPaths::isTestModeEnabled())
-        return QDir::homePath() + defaultUnderHome;
-    return QStandardPaths::writableLocation(location);
+    // Test mode keeps Qt's own folders.
+    if (QStandardPaths::isTestModeEnabled())
+        return QStandardPaths::writableLocation(location);
+    // Read as bytes: Qt decodes the variables as UTF-8 and would send a
+    // folder named in another encoding to a look-alike. A relative one would
+    // put the files wherever the game was started from, so it is ignored.
+    const QString value = EnvironmentPath(variable);
+    if (!value.isEmpty() && value.startsWith(u'/'))
+        return QDir::cleanPath(value);
+    return QDir::cleanPath(HomeFolder() + defaultUnderHome);
 }
 
 } // namespace

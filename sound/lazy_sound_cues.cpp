@@ -6,6 +6,7 @@
 #include "lazy_sound_cues.h"
 
 #include "data_location.h"
+#include "path_bytes.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -30,7 +31,8 @@ void LazySoundCues::Load() {
     loaded_ = true;
     // Found only now, so that start-up looks for nothing more.
     if (modulePath_.isEmpty())
-        modulePath_ = drupo::ProgramDataLocation().moduleFolder + QStringLiteral("/drupo_sound.so");
+        modulePath_ = drupo::QtPath(drupo::ProgramDataLocation().moduleFolder +
+                                    QStringLiteral("/drupo_sound.so"));
     // Never unloaded: the cues live until the program ends.
     QLibrary module(modulePath_);
     QString problem;

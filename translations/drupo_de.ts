@@ -275,24 +275,12 @@
         <translation>sie ist zu groß für eine Bestenlisten-Datei</translation>
     </message>
     <message>
-        <source>The best-players file %1 could not be read: it is not a regular file. It was left as it is, and the best-players tables start empty.</source>
-        <translation>Die Bestenlisten-Datei %1 konnte nicht gelesen werden, da sie keine reguläre Datei ist. Sie bleibt unverändert, und die Bestenlisten beginnen leer.</translation>
-    </message>
-    <message>
         <source>it holds a malformed number</source>
         <translation>sie enthält eine fehlerhafte Zahl</translation>
     </message>
     <message>
-        <source>The best-players file %1 could not be read (%2), nor kept aside as %3 (%4). The best-players tables start empty.</source>
-        <translation>Die Bestenlisten-Datei %1 konnte weder gelesen (%2) noch als %3 beiseitegelegt werden (%4). Die Bestenlisten beginnen leer.</translation>
-    </message>
-    <message>
         <source>The best-players file %1 could not be read (%2). It was kept as %3, and the best-players tables start empty.</source>
         <translation>Die Bestenlisten-Datei %1 konnte nicht gelesen werden (%2). Sie wurde als %3 aufbewahrt, und die Bestenlisten beginnen leer.</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -306,17 +294,98 @@
         <source>The best-players file %1 could not be read (%2). It was kept as %3, and the best-players tables were written in its place.</source>
         <translation>Die Bestenlisten-Datei %1 konnte nicht gelesen werden (%2). Sie wurde als %3 aufbewahrt, und die Bestenlisten wurden an ihrer Stelle geschrieben.</translation>
     </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2). It was left as it is: the best-players tables start empty, and are not saved over it.</source>
+        <extracomment>Error box at start: %1 is the records file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Bestenlisten-Datei %1 konnte nicht gelesen werden (%2). Sie blieb, wie sie ist: Die Bestenlisten beginnen leer und werden nicht über sie gespeichert.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read: it is not a regular file. It was left as it is: the best-players tables start empty, and are not saved over it.</source>
+        <translation>Die Bestenlisten-Datei %1 konnte nicht gelesen werden: Sie ist keine reguläre Datei. Sie blieb, wie sie ist: Die Bestenlisten beginnen leer und werden nicht über sie gespeichert.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2), nor kept aside as %3 (%4). The best-players tables start empty, and are not saved over it.</source>
+        <translation>Die Bestenlisten-Datei %1 konnte nicht gelesen (%2) und nicht als %3 aufbewahrt werden (%4). Die Bestenlisten beginnen leer und werden nicht über sie gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your entry in the best-players table (%1, score %2) could not be saved in %3: %4. It stays in the table while the game runs, and the game tries again at each change and at Exit.</source>
+        <extracomment>Error box: %1 is the player&apos;s name, %2 the score, %3 the records file&apos;s path, %4 why it could not be written.</extracomment>
+        <translation>Ihr Eintrag in der Bestenliste (%1, Punkte %2) konnte nicht in %3 gespeichert werden: %4. Er bleibt in der Liste, solange das Spiel läuft, und das Spiel versucht es bei jeder Änderung und beim Beenden erneut.</translation>
+    </message>
+    <message>
+        <source>The best-players tables could not be saved in %1: %2. They stay as they are while the game runs, and the game tries again at each change and at Exit.</source>
+        <extracomment>Error box: %1 is the records file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Die Bestenlisten konnten nicht in %1 gespeichert werden: %2. Sie bleiben erhalten, solange das Spiel läuft, und das Spiel versucht es bei jeder Änderung und beim Beenden erneut.</translation>
+    </message>
+    <message>
+        <source>it could not be read (%1), and was left as it is</source>
+        <translation>sie konnte nicht gelesen werden (%1) und blieb, wie sie ist</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2)</source>
+        <translation>in den Ordner %1 kann nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2). It was left as it is.</source>
+        <translation>Die Bestenlisten-Datei %1 konnte nicht gelesen werden (%2). Sie blieb, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read: the folder %2 cannot be entered (%3). The file was left as it is.</source>
+        <translation>Die Bestenlisten-Datei %1 konnte nicht gelesen werden: Der Ordner %2 kann nicht geöffnet werden (%3). Die Datei blieb, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 cannot be made: the folder %2 cannot be written (%3).</source>
+        <translation>Die Bestenlisten-Datei %1 kann nicht angelegt werden: In den Ordner %2 kann nicht geschrieben werden (%3).</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 cannot be changed: the folder %2 cannot be written (%3). Its best players are shown.</source>
+        <translation>Die Bestenlisten-Datei %1 kann nicht geändert werden: In den Ordner %2 kann nicht geschrieben werden (%3). Ihre Bestenlisten werden gezeigt.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 cannot be used: its name is longer than the system allows.</source>
+        <translation>Die Bestenlisten-Datei %1 kann nicht benutzt werden: Ihr Name ist länger, als das System erlaubt.</translation>
+    </message>
+    <message>
+        <source>This game keeps your best players in %1.</source>
+        <extracomment>Said at start after why the usual best-players file is not used: %1 is the player&apos;s own records file.</extracomment>
+        <translation>Dieses Spiel speichert Ihre Bestenlisten in %1.</translation>
+    </message>
+    <message>
+        <source>The best-players tables are kept while the game runs, and are not saved.</source>
+        <translation>Die Bestenlisten bleiben erhalten, solange das Spiel läuft, und werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made (%2)</source>
+        <translation>der Ordner %1 kann nicht angelegt werden (%2)</translation>
+    </message>
+    <message>
+        <source>Nor can %1 be used (%2): the best-players tables are kept while the game runs, and are not saved.</source>
+        <extracomment>Said at start after why the usual best-players file is not used: %1 is the player&apos;s own records file, %2 why it cannot be used either.</extracomment>
+        <translation>Auch %1 kann nicht benutzt werden (%2): Die Bestenlisten bleiben erhalten, solange das Spiel läuft, und werden nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>the name is longer than the system allows</source>
+        <translation>der Name ist länger, als das System erlaubt</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
-        <source>Unable to read %1: %2. The game starts with the default settings.</source>
-        <translation>%1 kann nicht gelesen werden: %2. Das Spiel beginnt mit den Standardeinstellungen.</translation>
+        <source>Unable to read %1: %2. The game starts with the default settings, and does not save them over it.</source>
+        <translation>%1 kann nicht gelesen werden: %2. Das Spiel beginnt mit den Standardeinstellungen und speichert sie nicht darüber.</translation>
     </message>
     <message>
-        <source>Unable to write to %1: %2</source>
+        <source>the folder %1 cannot be written (%2)</source>
+        <extracomment>Why the settings could not be saved: %1 is their folder, %2 the system&apos;s reason.</extracomment>
+        <translation>in den Ordner %1 kann nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>The settings (player name, level and Mute) could not be saved in %1: %2. The next game starts with the settings saved before.</source>
         <extracomment>Error box at exit: %1 is the settings file&apos;s path, %2 why it could not be written.</extracomment>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
+        <translation>Die Einstellungen (Spielername, Stufe und Ton aus) konnten nicht in %1 gespeichert werden: %2. Das nächste Spiel beginnt mit den zuvor gespeicherten Einstellungen.</translation>
     </message>
 </context>
 <context>

@@ -275,24 +275,12 @@
         <translation>es demasiado grande para ser un archivo de récords</translation>
     </message>
     <message>
-        <source>The best-players file %1 could not be read: it is not a regular file. It was left as it is, and the best-players tables start empty.</source>
-        <translation>No se pudo leer el archivo de récords %1: no es un archivo normal. Se ha dejado como estaba, y las tablas de récords empiezan vacías.</translation>
-    </message>
-    <message>
         <source>it holds a malformed number</source>
         <translation>contiene un número mal formado</translation>
     </message>
     <message>
-        <source>The best-players file %1 could not be read (%2), nor kept aside as %3 (%4). The best-players tables start empty.</source>
-        <translation>No se pudo leer el archivo de récords %1 (%2) ni apartarlo como %3 (%4). Las tablas de récords empiezan vacías.</translation>
-    </message>
-    <message>
         <source>The best-players file %1 could not be read (%2). It was kept as %3, and the best-players tables start empty.</source>
         <translation>No se pudo leer el archivo de récords %1 (%2). Se ha guardado como %3, y las tablas de récords empiezan vacías.</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>No se puede escribir en %1: %2</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -306,17 +294,98 @@
         <source>The best-players file %1 could not be read (%2). It was kept as %3, and the best-players tables were written in its place.</source>
         <translation>No se pudo leer el archivo de récords %1 (%2). Se ha guardado como %3, y las tablas de récords se han escrito en su lugar.</translation>
     </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2). It was left as it is: the best-players tables start empty, and are not saved over it.</source>
+        <extracomment>Error box at start: %1 is the records file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>No se pudo leer el archivo de récords %1 (%2). Se ha dejado tal como está: las tablas de récords empiezan vacías y no se guardan encima de él.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read: it is not a regular file. It was left as it is: the best-players tables start empty, and are not saved over it.</source>
+        <translation>No se pudo leer el archivo de récords %1: no es un archivo normal. Se ha dejado tal como está: las tablas de récords empiezan vacías y no se guardan encima de él.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2), nor kept aside as %3 (%4). The best-players tables start empty, and are not saved over it.</source>
+        <translation>No se pudo leer el archivo de récords %1 (%2), ni apartarlo como %3 (%4). Las tablas de récords empiezan vacías y no se guardan encima de él.</translation>
+    </message>
+    <message>
+        <source>Your entry in the best-players table (%1, score %2) could not be saved in %3: %4. It stays in the table while the game runs, and the game tries again at each change and at Exit.</source>
+        <extracomment>Error box: %1 is the player&apos;s name, %2 the score, %3 the records file&apos;s path, %4 why it could not be written.</extracomment>
+        <translation>Su entrada en la tabla de récords (%1, puntuación %2) no se pudo guardar en %3: %4. Sigue en la tabla mientras el juego está abierto, y el juego lo intenta de nuevo en cada cambio y al salir.</translation>
+    </message>
+    <message>
+        <source>The best-players tables could not be saved in %1: %2. They stay as they are while the game runs, and the game tries again at each change and at Exit.</source>
+        <extracomment>Error box: %1 is the records file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Las tablas de récords no se pudieron guardar en %1: %2. Siguen tal como están mientras el juego está abierto, y el juego lo intenta de nuevo en cada cambio y al salir.</translation>
+    </message>
+    <message>
+        <source>it could not be read (%1), and was left as it is</source>
+        <translation>no se pudo leer (%1) y se ha dejado tal como está</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2)</source>
+        <translation>no se puede escribir en la carpeta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2). It was left as it is.</source>
+        <translation>No se pudo leer el archivo de récords %1 (%2). Se ha dejado tal como está.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read: the folder %2 cannot be entered (%3). The file was left as it is.</source>
+        <translation>No se pudo leer el archivo de récords %1: no se puede entrar en la carpeta %2 (%3). El archivo se ha dejado tal como está.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 cannot be made: the folder %2 cannot be written (%3).</source>
+        <translation>No se puede crear el archivo de récords %1: no se puede escribir en la carpeta %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 cannot be changed: the folder %2 cannot be written (%3). Its best players are shown.</source>
+        <translation>No se puede modificar el archivo de récords %1: no se puede escribir en la carpeta %2 (%3). Se muestran sus récords.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 cannot be used: its name is longer than the system allows.</source>
+        <translation>No se puede usar el archivo de récords %1: su nombre es más largo de lo que permite el sistema.</translation>
+    </message>
+    <message>
+        <source>This game keeps your best players in %1.</source>
+        <extracomment>Said at start after why the usual best-players file is not used: %1 is the player&apos;s own records file.</extracomment>
+        <translation>Este juego guarda sus récords en %1.</translation>
+    </message>
+    <message>
+        <source>The best-players tables are kept while the game runs, and are not saved.</source>
+        <translation>Las tablas de récords se mantienen mientras el juego está abierto, y no se guardan.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made (%2)</source>
+        <translation>no se puede crear la carpeta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Nor can %1 be used (%2): the best-players tables are kept while the game runs, and are not saved.</source>
+        <extracomment>Said at start after why the usual best-players file is not used: %1 is the player&apos;s own records file, %2 why it cannot be used either.</extracomment>
+        <translation>Tampoco se puede usar %1 (%2): las tablas de récords se mantienen mientras el juego está abierto, y no se guardan.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>the name is longer than the system allows</source>
+        <translation>el nombre es más largo de lo que permite el sistema</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
-        <source>Unable to read %1: %2. The game starts with the default settings.</source>
-        <translation>No se puede leer %1: %2. El juego empieza con la configuración predeterminada.</translation>
+        <source>Unable to read %1: %2. The game starts with the default settings, and does not save them over it.</source>
+        <translation>No se puede leer %1: %2. El juego empieza con la configuración predeterminada y no la guarda encima.</translation>
     </message>
     <message>
-        <source>Unable to write to %1: %2</source>
+        <source>the folder %1 cannot be written (%2)</source>
+        <extracomment>Why the settings could not be saved: %1 is their folder, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede escribir en la carpeta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The settings (player name, level and Mute) could not be saved in %1: %2. The next game starts with the settings saved before.</source>
         <extracomment>Error box at exit: %1 is the settings file&apos;s path, %2 why it could not be written.</extracomment>
-        <translation>No se puede escribir en %1: %2</translation>
+        <translation>La configuración (nombre del jugador, nivel y Sin sonido) no se pudo guardar en %1: %2. La próxima partida empieza con la configuración guardada antes.</translation>
     </message>
 </context>
 <context>

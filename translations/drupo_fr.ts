@@ -275,24 +275,12 @@
         <translation>il est trop grand pour être un fichier de palmarès</translation>
     </message>
     <message>
-        <source>The best-players file %1 could not be read: it is not a regular file. It was left as it is, and the best-players tables start empty.</source>
-        <translation>Impossible de lire le fichier du palmarès %1&#xa0;: ce n’est pas un fichier ordinaire. Il a été laissé tel quel, et les palmarès repartent de zéro.</translation>
-    </message>
-    <message>
         <source>it holds a malformed number</source>
         <translation>il contient un nombre mal formé</translation>
     </message>
     <message>
-        <source>The best-players file %1 could not be read (%2), nor kept aside as %3 (%4). The best-players tables start empty.</source>
-        <translation>Impossible de lire le fichier du palmarès %1 (%2), ni de le mettre de côté sous le nom %3 (%4). Les palmarès repartent de zéro.</translation>
-    </message>
-    <message>
         <source>The best-players file %1 could not be read (%2). It was kept as %3, and the best-players tables start empty.</source>
         <translation>Impossible de lire le fichier du palmarès %1 (%2). Il a été conservé sous le nom %3, et les palmarès repartent de zéro.</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>Impossible d’écrire dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -306,17 +294,98 @@
         <source>The best-players file %1 could not be read (%2). It was kept as %3, and the best-players tables were written in its place.</source>
         <translation>Impossible de lire le fichier du palmarès %1 (%2). Il a été conservé sous le nom %3, et les palmarès ont été écrits à sa place.</translation>
     </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2). It was left as it is: the best-players tables start empty, and are not saved over it.</source>
+        <extracomment>Error box at start: %1 is the records file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible de lire le fichier du palmarès %1 (%2). Il a été laissé tel quel : les palmarès repartent de zéro et ne sont pas enregistrés par-dessus.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read: it is not a regular file. It was left as it is: the best-players tables start empty, and are not saved over it.</source>
+        <translation>Impossible de lire le fichier du palmarès %1 : ce n’est pas un fichier ordinaire. Il a été laissé tel quel : les palmarès repartent de zéro et ne sont pas enregistrés par-dessus.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2), nor kept aside as %3 (%4). The best-players tables start empty, and are not saved over it.</source>
+        <translation>Impossible de lire le fichier du palmarès %1 (%2), ni de le conserver sous le nom %3 (%4). Les palmarès repartent de zéro et ne sont pas enregistrés par-dessus.</translation>
+    </message>
+    <message>
+        <source>Your entry in the best-players table (%1, score %2) could not be saved in %3: %4. It stays in the table while the game runs, and the game tries again at each change and at Exit.</source>
+        <extracomment>Error box: %1 is the player&apos;s name, %2 the score, %3 the records file&apos;s path, %4 why it could not be written.</extracomment>
+        <translation>Votre entrée au palmarès (%1, score %2) n’a pas pu être enregistrée dans %3 : %4. Elle reste au palmarès tant que le jeu tourne, et le jeu réessaie à chaque changement et en quittant.</translation>
+    </message>
+    <message>
+        <source>The best-players tables could not be saved in %1: %2. They stay as they are while the game runs, and the game tries again at each change and at Exit.</source>
+        <extracomment>Error box: %1 is the records file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Les palmarès n’ont pas pu être enregistrés dans %1 : %2. Ils restent tels quels tant que le jeu tourne, et le jeu réessaie à chaque changement et en quittant.</translation>
+    </message>
+    <message>
+        <source>it could not be read (%1), and was left as it is</source>
+        <translation>il n’a pas pu être lu (%1) et a été laissé tel quel</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2)</source>
+        <translation>impossible d’écrire dans le dossier %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2). It was left as it is.</source>
+        <translation>Impossible de lire le fichier du palmarès %1 (%2). Il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read: the folder %2 cannot be entered (%3). The file was left as it is.</source>
+        <translation>Impossible de lire le fichier du palmarès %1 : impossible d’entrer dans le dossier %2 (%3). Le fichier a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 cannot be made: the folder %2 cannot be written (%3).</source>
+        <translation>Impossible de créer le fichier du palmarès %1 : impossible d’écrire dans le dossier %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 cannot be changed: the folder %2 cannot be written (%3). Its best players are shown.</source>
+        <translation>Impossible de modifier le fichier du palmarès %1 : impossible d’écrire dans le dossier %2 (%3). Ses palmarès sont affichés.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 cannot be used: its name is longer than the system allows.</source>
+        <translation>Impossible d’utiliser le fichier du palmarès %1 : son nom est plus long que le système ne le permet.</translation>
+    </message>
+    <message>
+        <source>This game keeps your best players in %1.</source>
+        <extracomment>Said at start after why the usual best-players file is not used: %1 is the player&apos;s own records file.</extracomment>
+        <translation>Ce jeu garde vos palmarès dans %1.</translation>
+    </message>
+    <message>
+        <source>The best-players tables are kept while the game runs, and are not saved.</source>
+        <translation>Les palmarès sont gardés tant que le jeu tourne, et ne sont pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made (%2)</source>
+        <translation>impossible de créer le dossier %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Nor can %1 be used (%2): the best-players tables are kept while the game runs, and are not saved.</source>
+        <extracomment>Said at start after why the usual best-players file is not used: %1 is the player&apos;s own records file, %2 why it cannot be used either.</extracomment>
+        <translation>%1 ne peut pas non plus être utilisé (%2) : les palmarès sont gardés tant que le jeu tourne, et ne sont pas enregistrés.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>the name is longer than the system allows</source>
+        <translation>le nom est plus long que le système ne le permet</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
-        <source>Unable to read %1: %2. The game starts with the default settings.</source>
-        <translation>Impossible de lire %1&#xa0;: %2. Le jeu démarre avec les réglages par défaut.</translation>
+        <source>Unable to read %1: %2. The game starts with the default settings, and does not save them over it.</source>
+        <translation>Impossible de lire %1 : %2. Le jeu démarre avec les réglages par défaut et ne les enregistre pas par-dessus.</translation>
     </message>
     <message>
-        <source>Unable to write to %1: %2</source>
+        <source>the folder %1 cannot be written (%2)</source>
+        <extracomment>Why the settings could not be saved: %1 is their folder, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible d’écrire dans le dossier %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The settings (player name, level and Mute) could not be saved in %1: %2. The next game starts with the settings saved before.</source>
         <extracomment>Error box at exit: %1 is the settings file&apos;s path, %2 why it could not be written.</extracomment>
-        <translation>Impossible d’écrire dans %1&#xa0;: %2</translation>
+        <translation>Les réglages (nom du joueur, niveau et Muet) n’ont pas pu être enregistrés dans %1 : %2. La prochaine partie démarre avec les réglages enregistrés auparavant.</translation>
     </message>
 </context>
 <context>

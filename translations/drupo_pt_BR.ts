@@ -275,24 +275,12 @@
         <translation>é grande demais para ser um arquivo de recordes</translation>
     </message>
     <message>
-        <source>The best-players file %1 could not be read: it is not a regular file. It was left as it is, and the best-players tables start empty.</source>
-        <translation>Não foi possível ler o arquivo de recordes %1: não é um arquivo comum. Ele foi deixado como está, e as tabelas de recordes começam vazias.</translation>
-    </message>
-    <message>
         <source>it holds a malformed number</source>
         <translation>contém um número malformado</translation>
     </message>
     <message>
-        <source>The best-players file %1 could not be read (%2), nor kept aside as %3 (%4). The best-players tables start empty.</source>
-        <translation>Não foi possível ler o arquivo de recordes %1 (%2), nem guardá-lo à parte como %3 (%4). As tabelas de recordes começam vazias.</translation>
-    </message>
-    <message>
         <source>The best-players file %1 could not be read (%2). It was kept as %3, and the best-players tables start empty.</source>
         <translation>Não foi possível ler o arquivo de recordes %1 (%2). Ele foi guardado como %3, e as tabelas de recordes começam vazias.</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>Não foi possível gravar em %1: %2</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -306,17 +294,98 @@
         <source>The best-players file %1 could not be read (%2). It was kept as %3, and the best-players tables were written in its place.</source>
         <translation>Não foi possível ler o arquivo de recordes %1 (%2). Ele foi guardado como %3, e as tabelas de recordes foram gravadas em seu lugar.</translation>
     </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2). It was left as it is: the best-players tables start empty, and are not saved over it.</source>
+        <extracomment>Error box at start: %1 is the records file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Não foi possível ler o arquivo de recordes %1 (%2). Ele foi deixado como está: as tabelas de recordes começam vazias e não são salvas por cima dele.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read: it is not a regular file. It was left as it is: the best-players tables start empty, and are not saved over it.</source>
+        <translation>Não foi possível ler o arquivo de recordes %1: não é um arquivo comum. Ele foi deixado como está: as tabelas de recordes começam vazias e não são salvas por cima dele.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2), nor kept aside as %3 (%4). The best-players tables start empty, and are not saved over it.</source>
+        <translation>Não foi possível ler o arquivo de recordes %1 (%2), nem guardá-lo como %3 (%4). As tabelas de recordes começam vazias e não são salvas por cima dele.</translation>
+    </message>
+    <message>
+        <source>Your entry in the best-players table (%1, score %2) could not be saved in %3: %4. It stays in the table while the game runs, and the game tries again at each change and at Exit.</source>
+        <extracomment>Error box: %1 is the player&apos;s name, %2 the score, %3 the records file&apos;s path, %4 why it could not be written.</extracomment>
+        <translation>Sua entrada na tabela de recordes (%1, pontuação %2) não pôde ser salva em %3: %4. Ela fica na tabela enquanto o jogo estiver aberto, e o jogo tenta de novo a cada mudança e ao sair.</translation>
+    </message>
+    <message>
+        <source>The best-players tables could not be saved in %1: %2. They stay as they are while the game runs, and the game tries again at each change and at Exit.</source>
+        <extracomment>Error box: %1 is the records file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>As tabelas de recordes não puderam ser salvas em %1: %2. Elas ficam como estão enquanto o jogo estiver aberto, e o jogo tenta de novo a cada mudança e ao sair.</translation>
+    </message>
+    <message>
+        <source>it could not be read (%1), and was left as it is</source>
+        <translation>não foi possível lê-lo (%1), e ele foi deixado como está</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2)</source>
+        <translation>não é possível gravar na pasta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read (%2). It was left as it is.</source>
+        <translation>Não foi possível ler o arquivo de recordes %1 (%2). Ele foi deixado como está.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 could not be read: the folder %2 cannot be entered (%3). The file was left as it is.</source>
+        <translation>Não foi possível ler o arquivo de recordes %1: não é possível entrar na pasta %2 (%3). O arquivo foi deixado como está.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 cannot be made: the folder %2 cannot be written (%3).</source>
+        <translation>Não é possível criar o arquivo de recordes %1: não é possível gravar na pasta %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 cannot be changed: the folder %2 cannot be written (%3). Its best players are shown.</source>
+        <translation>Não é possível alterar o arquivo de recordes %1: não é possível gravar na pasta %2 (%3). Seus recordes são mostrados.</translation>
+    </message>
+    <message>
+        <source>The best-players file %1 cannot be used: its name is longer than the system allows.</source>
+        <translation>Não é possível usar o arquivo de recordes %1: o nome é mais longo do que o sistema permite.</translation>
+    </message>
+    <message>
+        <source>This game keeps your best players in %1.</source>
+        <extracomment>Said at start after why the usual best-players file is not used: %1 is the player&apos;s own records file.</extracomment>
+        <translation>Este jogo guarda seus recordes em %1.</translation>
+    </message>
+    <message>
+        <source>The best-players tables are kept while the game runs, and are not saved.</source>
+        <translation>As tabelas de recordes ficam enquanto o jogo estiver aberto, e não são salvas.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made (%2)</source>
+        <translation>não é possível criar a pasta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Nor can %1 be used (%2): the best-players tables are kept while the game runs, and are not saved.</source>
+        <extracomment>Said at start after why the usual best-players file is not used: %1 is the player&apos;s own records file, %2 why it cannot be used either.</extracomment>
+        <translation>Também não é possível usar %1 (%2): as tabelas de recordes ficam enquanto o jogo estiver aberto, e não são salvas.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>the name is longer than the system allows</source>
+        <translation>o nome é mais longo do que o sistema permite</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
-        <source>Unable to read %1: %2. The game starts with the default settings.</source>
-        <translation>Não foi possível ler %1: %2. O jogo começa com as configurações padrão.</translation>
+        <source>Unable to read %1: %2. The game starts with the default settings, and does not save them over it.</source>
+        <translation>Não foi possível ler %1: %2. O jogo começa com as configurações padrão e não as salva por cima.</translation>
     </message>
     <message>
-        <source>Unable to write to %1: %2</source>
+        <source>the folder %1 cannot be written (%2)</source>
+        <extracomment>Why the settings could not be saved: %1 is their folder, %2 the system&apos;s reason.</extracomment>
+        <translation>não é possível gravar na pasta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The settings (player name, level and Mute) could not be saved in %1: %2. The next game starts with the settings saved before.</source>
         <extracomment>Error box at exit: %1 is the settings file&apos;s path, %2 why it could not be written.</extracomment>
-        <translation>Não foi possível gravar em %1: %2</translation>
+        <translation>As configurações (nome do jogador, nível e Sem som) não puderam ser salvas em %1: %2. O próximo jogo começa com as configurações salvas antes.</translation>
     </message>
 </context>
 <context>

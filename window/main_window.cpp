@@ -287,7 +287,7 @@ void TForm1::FormCreate() {
     game_.SetMute(settings.Mute);
     CheckBox1->setChecked(settings.Mute);
     const QString recordsNotice =
-        drupo::LeArqRec(bestPlayers_, drupo::ProgramDataLocation().recordsPath);
+        drupo::ReadSessionRecords(bestPlayers_, drupo::SessionRecordsPlace());
     if (!recordsNotice.isEmpty())
         startupNotices_ << recordsNotice;
     formReady_ = true;
@@ -316,8 +316,7 @@ void TForm1::SaveFiles() {
 }
 
 void TForm1::SaveRecords() {
-    const QString error =
-        drupo::GravaArqRec(bestPlayers_, drupo::ProgramDataLocation().PrepareRecordsPath());
+    const QString error = drupo::SaveSessionRecords(bestPlayers_, drupo::SessionRecordsPlace());
     if (!error.isEmpty())
         ShowErrorBox(error);
 }

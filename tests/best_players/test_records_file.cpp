@@ -13,15 +13,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <limits>
@@ -389,8 +392,9 @@ std::vector<ReadCase> ReadCases() {
          false, withEntry(allGood, 4, 3, {QString::fromUtf8("Zo\xC3\xAB"), 980, 3, 1.5})},
         // Another program's file may hold what the game never writes: shown as it would write it.
         {"bidirectional override in a name",
-         WithLine(3, "            Ann\xE2\x80\xAE" "Lee\xE2\x81\xA6 980 3 1.5\r"), false,
-         withEntry(allGood, 4, 3, {"Ann Lee", 980, 3, 1.5})},
+         WithLine(3, "            Ann\xE2\x80\xAE"
+                     "Lee\xE2\x81\xA6 980 3 1.5\r"),
+         false, withEntry(allGood, 4, 3, {"Ann Lee", 980, 3, 1.5})},
         {"byte-order mark at the start", "\xEF\xBB\xBF" + GoodFile(), false, allGood},
     };
 }
@@ -489,7 +493,7 @@ TEST(GravaArqRec, FailedWriteLeavesThePreviousFileWhole) {
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
     EXPECT_TRUE(error.contains(QString::fromLocal8Bit(strerror(EFBIG)))) << error.toStdString();
     EXPECT_EQ(ReadBytes(path), before);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
               QStringList{"DRUPO.REC"});
 }
 
@@ -750,7 +754,13 @@ TEST(RecordsFile, SaveKeepsAsideAFileItCannotRead) {
     const QString longPath = dir.filePath(QString(252, 'R'));
     WriteBytes(longPath, large);
     const QString error = GravaArqRec(players, longPath);
-    EXPECT_TRUE(error.startsWith("Unable to write to " + longPath)) << error.toStdString();
+    EXPECT_EQ(error, "The best-players tables could not be saved in " + longPath +
+                         ": it could not be read (it is too large to be a records file), nor "
+                         "kept aside as " +
+                         longPath +
+                         ".bad (the name is longer than the system "
+                         "allows). They stay as they are while the game runs, and the game tries "
+                         "again at each change and at Exit.");
     EXPECT_EQ(ReadBytes(longPath), large);
 }
 
@@ -765,8 +775,8 @@ TEST(RecordsFile, SaveMergesNoEmptyRowsFromAFileCutShort) {
     BestPlayers rival;
     rival.Recs(4, 1) = {"Rival", 900, 2, 3.0};
     const QByteArray rivalLines = FormatRecords(rival);
-    for (const QByteArray& onDisk : {QByteArray(), rivalLines.left(rivalLines.indexOf('\n') + 1),
-                                     rivalLines.left(100)}) {
+    for (const QByteArray& onDisk :
+         {QByteArray(), rivalLines.left(rivalLines.indexOf('\n') + 1), rivalLines.left(100)}) {
         SCOPED_TRACE(onDisk.size());
         BestPlayers ours = players;
         ASSERT_EQ(LeArqRec(ours, path), QString());
@@ -828,6 +838,170 @@ TEST(RecordsFile, MergeAboveTheNewEntryMovesItsMark) {
     ASSERT_EQ(GravaArqRec(ours, path), QString());
     EXPECT_EQ(ours.GalleryPos, 3);
     EXPECT_EQ(ours.Recs(5, ours.GalleryPos).Score, 500);
+}
+
+// ---- Where this game keeps the records -------------------------------------
+
+class RecordsSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir dir_;
+};
+
+// A failed save says what was not saved (this game's new entry), where, why
+// (the folder, when it is at fault) and what happens next; the same failure is
+// not said again, a new one is, and a save that works ends it.
+TEST_F(RecordsSession, EachFailureIsToldOnceWithWhatWasNotSaved) {
+    WriteBytes(Path("blocked"), "a file where the folder must go");
+    RecordsPlace place;
+    place.usualPath = place.path = Path("blocked/DRUPO.REC");
+    BestPlayers players;
+    players.Recs(4, 1) = {"Zed", 1234, 5, 45000.5};
+    players.GalleryLevel = 4;
+    players.GalleryPos = 1;
+
+    EXPECT_EQ(SaveSessionRecords(players, place),
+              "Your entry in the best-players table (Zed, score 1,234) could not be saved in " +
+                  place.path + ": the folder " + Path("blocked") + " cannot be made (" +
+                  QString::fromLocal8Bit(strerror(ENOTDIR)) +
+                  "). It stays in the table while the game runs, and the game tries again at "
+                  "each change and at Exit.");
+    EXPECT_EQ(SaveSessionRecords(players, place), QString()); // at Exit, say
+
+    ASSERT_TRUE(QFile::remove(Path("blocked")));
+    EXPECT_EQ(SaveSessionRecords(players, place), QString());
+    EXPECT_EQ(ReadBytes(place.path), FormatRecords(players));
+
+    // Saved, the entry is not what is missing: the tables are.
+    ASSERT_TRUE(QFile::remove(place.path));
+    ASSERT_TRUE(QDir().mkdir(place.path));
+    players.Recs(5, 1) = {"Amy", 10, 1, 45001.0};
+    EXPECT_EQ(SaveSessionRecords(players, place),
+              "The best-players tables could not be saved in " + place.path +
+                  ": not a regular file. They stay as they are while the game runs, and the game "
+                  "tries again at each change and at Exit.");
+    EXPECT_EQ(SaveSessionRecords(players, place), QString());
+}
+
+// A records file on a read-only medium: its records are shown, joined to
+// those this player kept before in their own file, which the saves write.
+TEST_F(RecordsSession, ReadOnlyRecordsSeedThePlayersOwnFile) {
+    BestPlayers medium;
+    medium.Recs(4, 1) = {"Ann", 980, 3, 36221.5};
+    medium.Recs(6, 1) = {"Bob", 50, 9, 36222.0};
+    ASSERT_EQ(GravaArqRec(medium, Path("DRUPO.REC")), QString());
+    BestPlayers own;
+    own.Recs(4, 1) = {"Cy", 2000, 0, 36300.0};
+    ASSERT_TRUE(QDir().mkpath(Path("own/drupo")));
+    ASSERT_EQ(GravaArqRec(own, Path("own/drupo/DRUPO.REC")), QString());
+    const QByteArray mediumBytes = ReadBytes(Path("DRUPO.REC"));
+
+    RecordsPlace place;
+    place.usualPath = Path("DRUPO.REC");
+    place.path = Path("own/drupo/DRUPO.REC");
+    place.seedPath = Path("DRUPO.REC");
+    place.change = RecordsPlace::Change::ReadOnly;
+    place.error = EROFS;
+    place.refusingFolder = dir_.path();
+    BestPlayers players;
+    EXPECT_EQ(ReadSessionRecords(players, place),
+              "The best-players file " + place.usualPath + " cannot be changed: the folder " +
+                  dir_.path() + " cannot be written (" + QString::fromLocal8Bit(strerror(EROFS)) +
+                  "). Its best players are shown. This game keeps your best players in " +
+                  place.path + ".");
+    EXPECT_EQ(players.Recs(4, 1).Name, "Cy");
+    EXPECT_EQ(players.Recs(4, 2).Name, "Ann");
+    EXPECT_EQ(players.Recs(6, 1).Name, "Bob");
+
+    ASSERT_EQ(SaveSessionRecords(players, place), QString());
+    EXPECT_EQ(ReadBytes(place.path), FormatRecords(players));
+    EXPECT_EQ(ReadBytes(Path("DRUPO.REC")), mediumBytes);
+    // The next start finds them in the player's file, once each.
+    BestPlayers again;
+    ReadSessionRecords(again, place);
+    EXPECT_EQ(FormatRecords(again), FormatRecords(players));
+}
+
+// Where even the player's own file cannot be used, the start says so, and no
+// save is tried or told.
+TEST_F(RecordsSession, NothingIsSavedWhereNothingCanBe) {
+    const QString tooLong = dir_.filePath(QString(300, 'n')) + "/DRUPO.REC";
+    const RecordsPlace place = ChooseRecordsPlace(tooLong, tooLong);
+    EXPECT_EQ(place.change, RecordsPlace::Change::NameTooLong);
+    EXPECT_FALSE(place.saves);
+    BestPlayers players;
+    EXPECT_EQ(ReadSessionRecords(players, place),
+              "The best-players file " + tooLong +
+                  " cannot be used: its name is longer than the system allows. The best-players "
+                  "tables are kept while the game runs, and are not saved.");
+    players.Recs(4, 1) = {"Zed", 1, 1, 1.0};
+    EXPECT_EQ(SaveSessionRecords(players, place), QString());
+
+    // Nor where the player's own file cannot be made.
+    const QString ownTooLong = dir_.filePath(QString(300, 'o')) + "/DRUPO.REC";
+    const RecordsPlace neither = ChooseRecordsPlace(tooLong, ownTooLong);
+    EXPECT_FALSE(neither.saves);
+    EXPECT_EQ(ReadSessionRecords(players, neither),
+              "The best-players file " + tooLong +
+                  " cannot be used: its name is longer than the system allows. Nor can " +
+                  ownTooLong +
+                  " be used (the name is longer than the system allows): the best-players "
+                  "tables are kept while the game runs, and are not saved.");
+    EXPECT_EQ(SaveSessionRecords(players, neither), QString());
+
+    // With a file of the player's own to go to, the records go there.
+    const RecordsPlace elsewhere = ChooseRecordsPlace(tooLong, Path("own/DRUPO.REC"));
+    EXPECT_TRUE(elsewhere.saves);
+    EXPECT_EQ(elsewhere.path, Path("own/DRUPO.REC"));
+    EXPECT_EQ(SaveSessionRecords(players, elsewhere), QString());
+    EXPECT_EQ(ReadBytes(Path("own/DRUPO.REC")), FormatRecords(players));
+}
+
+// A file the player may read and write, in a folder they may: used as it is.
+TEST_F(RecordsSession, TheUsualFileIsUsedWhenThePlayerMay) {
+    for (const bool exists : {false, true}) {
+        if (exists)
+            WriteBytes(Path("DRUPO.REC"), FormatRecords(BestPlayers{}));
+        const RecordsPlace place = ChooseRecordsPlace(Path("DRUPO.REC"), Path("own/DRUPO.REC"));
+        EXPECT_EQ(place.change, RecordsPlace::Change::None);
+        EXPECT_EQ(place.path, Path("DRUPO.REC"));
+        EXPECT_TRUE(place.seedPath.isEmpty());
+    }
+}
+
+// What only an unprivileged player meets (root reads and writes past any
+// permission): another's file that cannot be read is left exactly as it is,
+// and a folder that takes no new file sends the records to the player's own.
+TEST_F(RecordsSession, PermissionSendsThePlayersRecordsToTheirOwnFile) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads and writes past permissions";
+    BestPlayers theirs;
+    theirs.Recs(4, 1) = {"Ann", 980, 3, 36221.5};
+    ASSERT_EQ(GravaArqRec(theirs, Path("DRUPO.REC")), QString());
+    const QByteArray before = ReadBytes(Path("DRUPO.REC"));
+    ASSERT_EQ(::chmod(QFile::encodeName(Path("DRUPO.REC")).constData(), 0), 0);
+    RecordsPlace place = ChooseRecordsPlace(Path("DRUPO.REC"), Path("own/DRUPO.REC"));
+    EXPECT_EQ(place.change, RecordsPlace::Change::Refused);
+    EXPECT_EQ(place.path, Path("own/DRUPO.REC"));
+    BestPlayers players;
+    EXPECT_TRUE(ReadSessionRecords(players, place).contains(Path("own/DRUPO.REC")));
+    // Even asked to, the game neither keeps it aside nor writes over it.
+    EXPECT_TRUE(LeArqRec(players, Path("DRUPO.REC")).contains("It was left as it is"));
+    EXPECT_FALSE(GravaArqRec(players, Path("DRUPO.REC")).isEmpty());
+    ASSERT_EQ(::chmod(QFile::encodeName(Path("DRUPO.REC")).constData(), 0600), 0);
+    EXPECT_EQ(ReadBytes(Path("DRUPO.REC")), before);
+    EXPECT_EQ(FolderEntries(dir_.path()), QStringList{"DRUPO.REC"});
+
+    ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0500), 0);
+    place = ChooseRecordsPlace(Path("DRUPO.REC"), Path("own/DRUPO.REC"));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0700), 0);
+    // The file may still be written: saved in place.
+    EXPECT_EQ(place.change, RecordsPlace::Change::None);
 }
 
 } // namespace

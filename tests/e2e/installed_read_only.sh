@@ -8,7 +8,7 @@
 # unrelated folder by a player with a home of their own: a game played to a
 # best-players entry is kept in the player's data folder with no error box,
 # and the next start reads it back. A data folder that cannot be made is
-# reported at exit like any failed save.
+# said once, at the start.
 source "$(dirname "$0")/private_mounts.sh"
 source "$(dirname "$0")/xvfb_fixture.sh"
 source "$(dirname "$0")/shutdown_fixture.sh"
@@ -60,16 +60,14 @@ ended_normally "second run"
 [ "$BOXES" = 0 ] || fail "second run: error boxes: $(error_texts)"
 cmp -s "$RECORDS" "$WORK/first.rec" || fail "second run: the records changed: $(head -n1 "$RECORDS")"
 
-# The data folder cannot be made: one box names the records file and why,
-# and the settings are still written.
+# The data folder cannot be made: the start says so once, naming the folder
+# and why, and the settings are still written.
 rm -rf "$XDG_DATA_HOME/drupo" "$XDG_CONFIG_HOME/drupo"
 bind_read_only "$XDG_DATA_HOME" || skip "this machine refuses a read-only bind mount"
 exit_and_close_boxes
 ended_normally "read-only data folder"
-case "$(error_texts)" in
-  "Unable to write to $RECORDS: "?*) ;;
-  *) fail "read-only data folder: the boxes said: $(error_texts)" ;;
-esac
+[ "$(error_texts)" = "The best-players file $RECORDS cannot be made: the folder $XDG_DATA_HOME cannot be written (Read-only file system). The best-players tables are kept while the game runs, and are not saved." ] ||
+  fail "read-only data folder: the boxes said: $(error_texts)"
 [ "$BOXES" = 1 ] || fail "read-only data folder: $BOXES error boxes"
 grep -q '^Colors=4$' "$XDG_CONFIG_HOME/drupo/DRUPO.INI" ||
   fail "read-only data folder: the settings were not written"

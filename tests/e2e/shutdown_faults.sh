@@ -9,47 +9,45 @@
 source "$(dirname "$0")/xvfb_fixture.sh"
 source "$(dirname "$0")/shutdown_fixture.sh"
 
-# A folder named DRUPO.REC: said once at the start and again when it cannot
-# be written, the folder and what it holds stay, and the settings are still
-# written.
+# A folder named DRUPO.REC: said once at the start, and not again when it
+# cannot be written; the folder and what it holds stay, and the settings are
+# still written.
 lay_old_files
 rm "$RECORDS"
 mkdir "$RECORDS"
 echo keep > "$RECORDS/inside"
 exit_and_close_boxes
 ended_normally "records folder"
-names_records_and_reason "records folder" 1
-error_texts | head -n1 | grep -q "/DRUPO.REC could not be read: it is not a regular file" ||
-  fail "records folder: the notice of the start said: $(error_texts | head -n1)"
+[ "$BOXES" = 1 ] || fail "records folder: $BOXES error boxes, texts: $(error_texts)"
+error_texts | grep -q "/DRUPO.REC could not be read: it is not a regular file. It was left as it is: the best-players tables start empty, and are not saved over it.$" ||
+  fail "records folder: the notice of the start said: $(error_texts)"
 [ "$(cat "$RECORDS/inside")" = keep ] || fail "records folder: the folder was touched"
 settings_rewritten "records folder"
 no_leftovers "$PROGRAM_DIR" "records folder"
 
-# A folder named DRUPO.INI: read as no settings, which the start says, and
-# reported when written, with the reason each time.
+# A folder named DRUPO.INI: read as no settings, which the start says with
+# the reason, once.
 lay_old_files
 rm "$SETTINGS"
 mkdir "$SETTINGS"
 exit_and_close_boxes
 ended_normally "settings folder"
-[ "$BOXES" = 2 ] || fail "settings folder: $BOXES error boxes, texts: $(error_texts)"
-[ "$(error_texts)" = "Unable to read $SETTINGS: not a regular file. The game starts with the default settings.
-Unable to write to $SETTINGS: not a regular file" ] || fail "settings folder: the boxes said: $(error_texts)"
+[ "$BOXES" = 1 ] || fail "settings folder: $BOXES error boxes, texts: $(error_texts)"
+[ "$(error_texts)" = "Unable to read $SETTINGS: not a regular file. The game starts with the default settings, and does not save them over it." ] ||
+  fail "settings folder: the boxes said: $(error_texts)"
 [ -d "$SETTINGS" ] || fail "settings folder: the folder was replaced"
 records_rewritten "settings folder"
 
-# Both files blocked: the start says so of each, settings first; at the end
-# two boxes, the records' first, and then the game ends.
+# Both files blocked: the start says so of each, settings first, and the end
+# says nothing more.
 lay_old_files
 rm "$RECORDS" "$SETTINGS"
 mkdir "$RECORDS" "$SETTINGS"
 exit_and_close_boxes
 ended_normally "both folders"
-[ "$BOXES" = 4 ] || fail "both folders: $BOXES error boxes, texts: $(error_texts)"
+[ "$BOXES" = 2 ] || fail "both folders: $BOXES error boxes, texts: $(error_texts)"
 error_texts | sed -n 1p | grep -q "^Unable to read $SETTINGS: " &&
-  error_texts | sed -n 2p | grep -q "/DRUPO.REC could not be read" &&
-  error_texts | sed -n 3p | grep -q "/DRUPO.REC: ." &&
-  [ "$(error_texts | sed -n 4p)" = "Unable to write to $SETTINGS: not a regular file" ] ||
+  error_texts | sed -n 2p | grep -q "/DRUPO.REC could not be read" ||
   fail "both folders: the boxes said: $(error_texts)"
 
 # FIFOs as both files: the start goes on (a FIFO is never opened), says so of
@@ -59,7 +57,7 @@ rm "$RECORDS" "$SETTINGS"
 mkfifo "$RECORDS" "$SETTINGS"
 exit_and_close_boxes
 ended_normally "FIFOs"
-[ "$BOXES" = 4 ] || fail "FIFOs: $BOXES error boxes, texts: $(error_texts)"
+[ "$BOXES" = 2 ] || fail "FIFOs: $BOXES error boxes, texts: $(error_texts)"
 [ -p "$RECORDS" ] && [ -p "$SETTINGS" ] || fail "FIFOs: a FIFO was replaced"
 rm "$RECORDS" "$SETTINGS"
 

@@ -69,7 +69,7 @@ settings_rewritten() {
 # No temporary file of an unfinished save is left in a folder.
 no_leftovers() {
   local dir=$1 what=$2 stray
-  stray=$(find "$dir" -maxdepth 1 -name 'DRUPO.*.*' -printf '%f ' 2>/dev/null || true)
+  stray=$(find "$dir" -maxdepth 1 \( -name 'DRUPO.*.*' -o -name '.DRUPO.*' \) -printf '%f ' 2>/dev/null || true)
   [ -z "$stray" ] || fail "$what: left behind in $dir: $stray"
 }
 
@@ -118,24 +118,25 @@ exit_and_close_boxes() {
   fail "the game did not end; its output: $(cat "$WORK/game.log")"
 }
 
-# The one error box at exit named the records file by its real path and gave
-# a reason; the second argument, when given, is how many notices of the start
-# came before it.
+# The one error box at exit about the records named the file by its real
+# path, gave a reason and said what happens next; the second argument, when
+# given, is how many other boxes there were (of the start, or the settings').
 names_records_and_reason() {
   local real text
   real="$(cd "$PROGRAM_DIR" && pwd -P)/DRUPO.REC"
-  text=$(error_texts | tail -n1)
+  text=$(error_texts | grep -F "best-players tables could not be saved" || true)
   case "$text" in
-    "Unable to write to $real: "?*) ;;
-    *) fail "$1: the box said: $text" ;;
+    "The best-players tables could not be saved in $real: "?*". They stay as they are while the game runs, and the game tries again at each change and at Exit.") ;;
+    *) fail "$1: the boxes said: $(error_texts)" ;;
   esac
   [ "$(error_texts | wc -l)" = $((1 + ${2:-0})) ] || fail "$1: the boxes said: $(error_texts)"
 }
 
-# The one error box named the settings file and gave a reason.
+# The one error box named the settings file, gave a reason and said what
+# happens next.
 names_settings_and_reason() {
   case "$(error_texts)" in
-    "Unable to write to $SETTINGS: "?*) ;;
+    "The settings (player name, level and Mute) could not be saved in $SETTINGS: "?*". The next game starts with the settings saved before.") ;;
     *) fail "$1: the box said: $(error_texts)" ;;
   esac
   [ "$(error_texts | wc -l)" = 1 ] || fail "$1: more than one error box: $(error_texts)"

@@ -18,6 +18,8 @@ cleanup() {
 trap cleanup EXIT
 PROGRAM_DIR="$WORK/program"
 export XDG_CONFIG_HOME="$WORK/config"
+# The player's own data folder, where records go that cannot stay beside the game.
+export XDG_DATA_HOME="$WORK/data"
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -p "$PROGRAM_DIR" "$WORK/elsewhere" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"

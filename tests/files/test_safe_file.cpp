@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -50,10 +54,10 @@ TEST(ReadRegularFile, ReadsOnlyARegularFileUpToItsLimit) {
     // A FIFO with no writer would block a plain open for ever: it is refused at once.
     // Nothing can be below a file: it is missing.
     const Case cases[] = {
-        {"small", FileRead::Problem::None},          {"link", FileRead::Problem::None},
-        {"large", FileRead::Problem::TooLarge},      {"fifo", FileRead::Problem::NotRegular},
-        {"folder", FileRead::Problem::NotRegular},   {"missing", FileRead::Problem::Missing},
-        {"dangling", FileRead::Problem::Missing},    {"/dev/null", FileRead::Problem::NotRegular},
+        {"small", FileRead::Problem::None},           {"link", FileRead::Problem::None},
+        {"large", FileRead::Problem::TooLarge},       {"fifo", FileRead::Problem::NotRegular},
+        {"folder", FileRead::Problem::NotRegular},    {"missing", FileRead::Problem::Missing},
+        {"dangling", FileRead::Problem::Missing},     {"/dev/null", FileRead::Problem::NotRegular},
         {"small/inside", FileRead::Problem::Missing},
     };
     for (const Case& c : cases) {
@@ -85,6 +89,59 @@ TEST(SaveAtomically, ReplacesTheFileWholeKeepingItsModeAndLinks) {
     // Nothing is left beside it.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{"DRUPO.REC", "link"}));
+}
+
+// A file shared through a group keeps that group and its group bits when a
+// member of the group saves it.
+TEST(SaveAtomically, ASharedFileKeepsItsGroup) {
+    gid_t groups[64];
+    const int count = ::getgroups(64, groups);
+    gid_t shared = ::getegid();
+    for (int i = 0; i < count; ++i)
+        if (groups[i] != ::getegid())
+            shared = groups[i];
+    if (::geteuid() == 0)
+        shared = 4321; // root may give any group
+    if (shared == ::getegid())
+        GTEST_SKIP() << "this user belongs to no second group";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("DRUPO.REC");
+    Write(file);
+    const QByteArray bytes = QFile::encodeName(file);
+    ASSERT_EQ(::chown(bytes.constData(), uid_t(-1), shared), 0);
+    ASSERT_EQ(::chmod(bytes.constData(), 0660), 0);
+
+    EXPECT_EQ(drupo::SaveAtomically(file, "new"), QString());
+
+    struct stat status {};
+    ASSERT_EQ(::stat(bytes.constData(), &status), 0);
+    EXPECT_EQ(status.st_gid, shared);
+    EXPECT_EQ(status.st_mode & 07777, 0660u);
+    EXPECT_EQ(Bytes(file), "new");
+}
+
+// Under a file-size limit (its signal ignored, as the game does) a save fails
+// with the system's reason, and the previous file and no temporary one remain.
+TEST(SaveAtomically, AFileSizeLimitFailsTheSave) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("DRUPO.REC");
+    Write(file, "old");
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limited = saved;
+    limited.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const drupo::SaveOutcome outcome = drupo::SaveFile(file, QByteArray(2340, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(outcome.error, EFBIG);
+    EXPECT_FALSE(outcome.folderRefused);
+    EXPECT_EQ(Bytes(file), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"DRUPO.REC"});
 }
 
 TEST(SaveAtomically, AFailedSaveLeavesThePreviousFileAndNoTemporaryOne) {

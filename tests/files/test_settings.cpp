@@ -14,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -234,14 +236,25 @@ TEST_F(SettingsTest, ALineBreakInAValueCannotStartANewLine) {
     EXPECT_EQ(ReadBytes(path), QByteArray("[Drupo]\nPlayer=Ann [Evil]  Colors=9\n"));
 }
 
+// What the player is told when the settings could not be saved.
+QString NotSaved(const QString& path, const QString& reason) {
+    return "The settings (player name, level and Mute) could not be saved in " + path + ": " +
+           reason + ". The next game starts with the settings saved before.";
+}
+
 TEST_F(SettingsTest, UnwritableLocationIsReported) {
     // Root writes into read-only folders, so the failures here are of the kind
     // that bind root too: a folder where the file must go, a file where the
     // folder must go.
     const QString folderAtFile = PathOf("a/DRUPO.INI");
     ASSERT_TRUE(QDir().mkpath(folderAtFile));
-    EXPECT_EQ(WriteSettings(folderAtFile, {}),
-              "Unable to write to " + folderAtFile + ": not a regular file");
+    // Said when read, at the start, and not again.
+    QString problem;
+    ReadSettings(folderAtFile, &problem);
+    EXPECT_EQ(problem, "Unable to read " + folderAtFile +
+                           ": not a regular file. The game starts with the default settings, and "
+                           "does not save them over it.");
+    EXPECT_EQ(WriteSettings(folderAtFile, {}), QString());
     EXPECT_TRUE(QFileInfo(folderAtFile).isDir());
     EXPECT_TRUE(QDir(folderAtFile).isEmpty());
 
@@ -250,9 +263,7 @@ TEST_F(SettingsTest, UnwritableLocationIsReported) {
     WriteBytes(PathOf("b/drupo"), "not a folder");
     // The system's own reason.
     const QString message = WriteSettings(fileAtFolder, {});
-    EXPECT_TRUE(message.startsWith("Unable to write to " + fileAtFolder + ": "))
-        << message.toStdString();
-    EXPECT_GT(message.size(), ("Unable to write to " + fileAtFolder + ": ").size());
+    EXPECT_EQ(message, NotSaved(fileAtFolder, QString::fromLocal8Bit(strerror(ENOTDIR))));
     EXPECT_EQ(ReadBytes(PathOf("b/drupo")), QByteArray("not a folder"));
 }
 
@@ -273,8 +284,7 @@ TEST_F(SettingsTest, FailedWriteLeavesTheExistingFileWhole) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
     std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_TRUE(message.startsWith("Unable to write to " + path + ": ")) << message.toStdString();
-    EXPECT_GT(message.size(), ("Unable to write to " + path + ": ").size());
+    EXPECT_EQ(message, NotSaved(path, QString::fromLocal8Bit(strerror(EFBIG))));
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(
         QDir(PathOf("drupo")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -298,11 +308,11 @@ TEST_F(SettingsTest, FileLargerThanOneMiBIsNeitherReadNorWrittenOver) {
         EXPECT_EQ(read.Level, tooLarge ? 4 : 6);
         EXPECT_EQ(problem, tooLarge ? "Unable to read " + path +
                                           ": too large to be a settings file. The game starts "
-                                          "with the default settings."
+                                          "with the default settings, and does not save them "
+                                          "over it."
                                     : QString());
-        EXPECT_EQ(WriteSettings(path, {QStringLiteral("Bob"), 5, false}),
-                  tooLarge ? "Unable to write to " + path + ": too large to be a settings file"
-                           : QString());
+        // Not written, and not said again.
+        EXPECT_EQ(WriteSettings(path, {QStringLiteral("Bob"), 5, false}), QString());
         EXPECT_EQ(ReadBytes(path) == content, tooLarge);
     }
 }
@@ -323,7 +333,7 @@ TEST_F(SettingsTest, PathThatIsNotARegularFileIsLeftAlone) {
         file.WriteString(u"Drupo", u"Player", u"Ann");
         EXPECT_FALSE(file.Save());
         EXPECT_EQ(file.ErrorString(), "not a regular file");
-        EXPECT_EQ(WriteSettings(path, read), "Unable to write to " + path + ": not a regular file");
+        EXPECT_EQ(WriteSettings(path, read), QString()); // said when read
     }
     struct stat status {};
     ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &status), 0);

@@ -342,19 +342,24 @@ void TestMainWindow::unwritableSettingsAreReportedAndRecordsStillWritten() {
     OnNextModal(note);
     CreateForm();
     if (folderAtFileFromTheStart) {
-        // Said once at the start, with the reason; the game starts on the defaults.
+        // Said once at the start, with the reason; the game starts on the
+        // defaults, and the exit says it no more.
         QTRY_COMPARE(shown.size(), 1);
         QCOMPARE(shown.takeFirst(), "Drupo|Unable to read " + path + ": " + reason +
-                                        ". The game starts with the default settings.");
-        OnNextModal(note);
+                                        ". The game starts with the default settings, and does "
+                                        "not save them over it.");
+        form_->FormDestroy();
+        QCOMPARE(shown.size(), 0);
+    } else {
+        QCOMPARE(shown.size(), 0);
+        form_->FormDestroy();
+        QCOMPARE(shown.size(), 1);
+        const QString said =
+            "Drupo|The settings (player name, level and Mute) could not be saved in " + path + ": ";
+        QVERIFY2(shown.first().startsWith(said), qPrintable(shown.first()));
+        QVERIFY2(shown.first().endsWith(". The next game starts with the settings saved before."),
+                 qPrintable(shown.first()));
     }
-    QCOMPARE(shown.size(), 0);
-    form_->FormDestroy();
-    QCOMPARE(shown.size(), 1);
-    QVERIFY2(shown.first().startsWith("Drupo|Unable to write to " + path + ": " + reason),
-             qPrintable(shown.first()));
-    QVERIFY(shown.first().size() >
-            QStringLiteral("Drupo|Unable to write to : ").size() + path.size());
     QVERIFY(QFile::exists(QStringLiteral("DRUPO.REC")));
 }
 
