@@ -259,9 +259,9 @@ protected:
             const bool entered = rank >= 1 && rank <= drupo::kRanks;
             QStringList words;
             if (entered) {
-                words << gallery_.GameEndWords
-                      << Translated(QT_TRANSLATE_NOOP("Gallery",
-                                                      "Your game enters the table at rank %1."))
+                words << gallery_.LastMoveWords()
+                      << Translated(
+                             QT_TRANSLATE_NOOP("Gallery", "Your game enters the table at rank %1."))
                              .arg(rank);
                 words.removeAll(QString());
             }

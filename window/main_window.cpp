@@ -28,7 +28,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -342,8 +341,40 @@ void TForm1::LayOut() {
 
 void TForm1::Image1Click(int index) {
     const drupo::MoveOutcome outcome = game_.Image1Click(index);
-    if (!outcome.gameOver) // the end was told by its window
+    if (outcome.gameOver)
+        EndGame(outcome); // told by the window that opens on the end
+    else
         announcer_->Played(outcome);
+}
+
+void TForm1::EndGame(const drupo::MoveOutcome& lastClick) {
+    // Said by the window that opens on the end, as it opens: a screen reader
+    // speaks a window that opens at once, cutting off what it was saying.
+    const QString lastClickWords = announcer_->PlayedWords(lastClick);
+    try {
+        const drupo::TGameState& state = game_.Current();
+        drupo::AtualizaGaleria(bestPlayers_, game_.Level(), state.Score, state.TilesLeft,
+                               clock_.Now());
+        if (bestPlayers_.GalleryPos != drupo::kNoEntry) {
+            MakeGallery()->AskName(lastClickWords);
+            drupo::NameNewEntry(bestPlayers_);
+            // Kept at once: the session may end before the game does.
+            SaveRecords();
+        } else {
+            game_.PlayGameOverCue();
+            MakeMensagem()->ShowGameOver(lastClickWords);
+        }
+    } catch (...) {
+        // A failed window still leaves a finished game, not one that ignores clicks.
+        game_.FinishGame();
+        throw;
+    }
+    game_.FinishGame();
+}
+
+void TForm1::Dealt(const drupo::DealOutcome& dealt) {
+    bestPlayers_.GalleryPos = drupo::kNoEntry;
+    announcer_->Dealt(dealt);
 }
 
 void TForm1::Image1MouseUp() {
@@ -351,7 +382,7 @@ void TForm1::Image1MouseUp() {
 }
 
 void TForm1::SpeedButton1Click() {
-    announcer_->Dealt(game_.Deal());
+    Dealt(game_.Deal());
 }
 
 void TForm1::SpeedButton5Click() {
@@ -359,10 +390,7 @@ void TForm1::SpeedButton5Click() {
 }
 
 void TForm1::SpeedButton3Click() {
-    MakeGallery();
-    Gallery->Edit1->setVisible(false);
-    Gallery->Label81->setVisible(false);
-    Gallery->ExibeGaleria();
+    MakeGallery()->ShowTable();
 }
 
 void TForm1::SpeedButton6Click() {
@@ -377,7 +405,7 @@ void TForm1::SpeedButton4Click() {
 void TForm1::RadioGroup1Click(int itemIndex) {
     game_.SetLevel(itemIndex + drupo::kMinLevel);
     if (formReady_)
-        announcer_->Dealt(game_.Deal());
+        Dealt(game_.Deal());
 }
 
 void TForm1::CheckBox1Click() {
@@ -395,48 +423,9 @@ void TForm1::AtualizaLabels() {
 }
 
 void TForm1::AtualizaBotoes() {
-    SpeedButton5->setEnabled(game_.BackCount() > 1);
+    SpeedButton5->setEnabled(game_.CanGoBack());
 }
 
 void TForm1::PlayCue(drupo::Cue cue) {
     cues_.Play(cue);
-}
-
-void TForm1::ClearPendingEntry() {
-    bestPlayers_.GalleryPos = drupo::kNoEntry;
-}
-
-void TForm1::GameOver(const drupo::MoveOutcome& lastClick) {
-    // Said by the window that opens on the end, as it opens: a screen reader
-    // speaks a window that opens at once, cutting off what it was saying.
-    endWords_ = announcer_->PlayedWords(lastClick);
-}
-
-bool TForm1::RankFinishedGame() {
-    const drupo::TGameState& state = game_.Current();
-    drupo::AtualizaGaleria(bestPlayers_, game_.Level(), state.Score, state.TilesLeft, clock_.Now());
-    return bestPlayers_.GalleryPos != drupo::kNoEntry;
-}
-
-void TForm1::ShowGalleryForNewEntry() {
-    MakeGallery();
-    Gallery->Edit1->setVisible(true);
-    Gallery->Label81->setVisible(true);
-    Gallery->GameEndWords = std::exchange(endWords_, {});
-    Gallery->ExibeGaleria();
-    Gallery->GameEndWords.clear();
-    // Closed by OK or by the close box: either way the entry takes the last
-    // confirmed name, unless a Reset removed it meanwhile.
-    if (bestPlayers_.GalleryPos != drupo::kNoEntry)
-        bestPlayers_.Recs(bestPlayers_.GalleryLevel, bestPlayers_.GalleryPos).Name =
-            drupo::StoredName(bestPlayers_.PlayerName);
-    // Kept at once: the session may end before the game does.
-    SaveRecords();
-}
-
-void TForm1::ShowGameOverMessage() {
-    MakeMensagem();
-    Mensagem->BitBtn1->setAccessibleDescription(std::exchange(endWords_, {}));
-    Mensagem->exec();
-    Mensagem->BitBtn1->setAccessibleDescription({});
 }

@@ -107,16 +107,17 @@ private:
     // What start-up could not read, each said once in the error box.
     void ShowStartupNotices();
 
+    // A new game: no entry of the last game's is pending any more.
+    void Dealt(const drupo::DealOutcome& dealt);
+    // The click ended the game: ranks it, opens the gallery for the new
+    // entry's name or the game-over message, then has the engine finish it.
+    void EndGame(const drupo::MoveOutcome& lastClick);
+
     // drupo::GameListener
     void CellChanged(int index) override;
     void AtualizaLabels() override;
     void AtualizaBotoes() override;
     void PlayCue(drupo::Cue cue) override;
-    void ClearPendingEntry() override;
-    void GameOver(const drupo::MoveOutcome& lastClick) override;
-    bool RankFinishedGame() override;
-    void ShowGalleryForNewEntry() override;
-    void ShowGameOverMessage() override;
 
     const TileImages& tiles_;
     CueSink& cues_;
@@ -130,7 +131,6 @@ private:
     bool destroyed_ = false;
     BoardKeyboard* keyboard_ = nullptr;
     BoardAnnouncer* announcer_ = nullptr;
-    QString endWords_; // what the game's last click did, until its end window says it
     QButtonGroup* levelButtons_ = nullptr;
     std::array<QRadioButton*, 3> levelItems_{};
 };

@@ -31,7 +31,7 @@ TEST(Deal, DrawsColumnByColumnAtTheLevel) {
     EXPECT_EQ(rig.game.Current().TilesLeft, 216);
     EXPECT_EQ(rig.game.BackCount(), 1);
     EXPECT_EQ(rig.game.LastClickTime(), 0.25);
-    const std::vector<std::string> expected{"labels", "buttons", "clear-entry"};
+    const std::vector<std::string> expected{"labels", "buttons"};
     EXPECT_EQ(rig.listener.events, expected);
 }
 
