@@ -12,7 +12,6 @@
 #include "gallery.h"
 #include "gallery_accessible.h"
 #include "group_box_style.h"
-#include "keyboard_commands.h"
 #include "message_window.h"
 #include "number_text.h"
 #include "picture_files.h"
@@ -106,7 +105,7 @@ TGallery* TForm1::MakeGallery() {
 
 TFormRules* TForm1::MakeFormRules() {
     if (!FormRules)
-        FormRules = new TFormRules(this);
+        FormRules = new TFormRules(keysPage_, this);
     return FormRules;
 }
 
@@ -153,40 +152,6 @@ void TForm1::CreateControls() {
     move(200, 110);
 }
 
-void TForm1::CreateToolbar() {
-    struct Button {
-        QToolButton** control;
-        const char* tip;
-        const char* glyph;
-        void (TForm1::*handler)();
-    };
-    const Button buttons[] = {
-        //: Tool tip of the toolbar button that deals a new game.
-        {&SpeedButton1, QT_TR_NOOP("New game"), "glyph_new.bmp", &TForm1::SpeedButton1Click},
-        //: Tool tip of the toolbar button that takes the last move back.
-        {&SpeedButton5, QT_TR_NOOP("Back"), "glyph_back.bmp", &TForm1::SpeedButton5Click},
-        //: Tool tip of the toolbar button that shows the best players.
-        {&SpeedButton3, QT_TR_NOOP("Gallery"), "glyph_gallery.bmp", &TForm1::SpeedButton3Click},
-        //: Tool tip of the toolbar button that shows the rules.
-        {&SpeedButton6, QT_TR_NOOP("Help"), "glyph_help.bmp", &TForm1::SpeedButton6Click},
-        //: Tool tip of the toolbar button that ends the game.
-        {&SpeedButton4, QT_TR_NOOP("Exit"), "glyph_exit.bmp", &TForm1::SpeedButton4Click},
-    };
-    int x = 0;
-    for (const Button& b : buttons) {
-        auto* button = new QToolButton(Panel1);
-        button->setGeometry(x, 0, 25, 25);
-        button->setToolTip(tr(b.tip));
-        button->setIcon(LoadGlyph(QString::fromLatin1(b.glyph)));
-        button->setIconSize(QSize(16, 16));
-        button->setAutoRaise(false);
-        button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QToolButton::clicked, this, b.handler);
-        *b.control = button;
-        x += 25;
-    }
-}
-
 void TForm1::CreateSidePanel() {
     //: Caption above the count of tiles still on the board; at most about 12 letters.
     Label1 = CaptionLabel(Panel3, tr("Tiles left"), QRect(6, 8, 61, 16));
@@ -222,56 +187,14 @@ void TForm1::CreateSidePanel() {
 // The board takes the keyboard first, and a click on a control leaves it
 // there: arrows and Space reach the board. Tab and Shift+Tab walk the
 // controls and back to the board, for a player without a mouse. Every other
-// key is a shortcut that runs its control's handler.
+// key runs a command.
 void TForm1::CreateKeyboard() {
     keyboard_ = new BoardKeyboard(Image217, game_);
     connect(keyboard_, &BoardKeyboard::cellPlayed, this, &TForm1::Image1Click);
     announcer_ = new BoardAnnouncer(game_, keyboard_, Panel4, Panel5);
     for (QAbstractButton* control : Panel3->findChildren<QAbstractButton*>())
         control->setFocusPolicy(Qt::NoFocus);
-    AddKeyboardCommands(*this, [this](KeyCommand command) { RunKeyCommand(command); },
-                        {{KeyCommand::Back, SpeedButton5},
-                         {KeyCommand::NewGame, SpeedButton1},
-                         {KeyCommand::Help, SpeedButton6},
-                         {KeyCommand::Gallery, SpeedButton3},
-                         {KeyCommand::Exit, SpeedButton4},
-                         {KeyCommand::Level4, levelItems_[0]},
-                         {KeyCommand::Level5, levelItems_[1]},
-                         {KeyCommand::Level6, levelItems_[2]},
-                         {KeyCommand::Mute, CheckBox1}});
-}
-
-void TForm1::RunKeyCommand(KeyCommand command) {
-    switch (command) {
-    case KeyCommand::Back:
-        SpeedButton5Click();
-        break;
-    case KeyCommand::NewGame:
-        SpeedButton1Click();
-        break;
-    case KeyCommand::Help:
-        SpeedButton6Click();
-        break;
-    case KeyCommand::Gallery:
-        SpeedButton3Click();
-        break;
-    case KeyCommand::Level4:
-    case KeyCommand::Level5:
-    case KeyCommand::Level6:
-        // A click on the item runs its handler as the mouse does and shows the new level.
-        levelItems_[int(command) - int(KeyCommand::Level4)]->click();
-        break;
-    case KeyCommand::Mute:
-        CheckBox1->click();
-        return;
-    case KeyCommand::Exit:
-        SpeedButton4Click();
-        return;
-    default:
-        return; // the board's own keys
-    }
-    // After a command the cell under the cursor may hold another tile.
-    keyboard_->AnnounceCell();
+    CreateCommands();
 }
 
 void TForm1::FormCreate() {
@@ -423,7 +346,7 @@ void TForm1::AtualizaLabels() {
 }
 
 void TForm1::AtualizaBotoes() {
-    SpeedButton5->setEnabled(game_.CanGoBack());
+    back_->setEnabled(game_.CanGoBack());
 }
 
 void TForm1::PlayCue(drupo::Cue cue) {

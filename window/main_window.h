@@ -10,15 +10,20 @@
 #include "board_widget.h"
 #include "cue_sink.h"
 #include "game.h"
-#include "key_bindings.h"
 #include "qt_clock.h"
+#include "rules_window.h"
 #include "tile_pictures.h"
 
 #include <QMainWindow>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 class BoardAnnouncer;
 class BoardKeyboard;
+class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QFrame;
@@ -93,15 +98,19 @@ public:
     void RadioGroup1Click(int itemIndex);
     void CheckBox1Click();
 
+    // The Level box's item for a level, 4 to 6.
+    QRadioButton* LevelItem(int level) const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateControls();
     void CreateToolbar();
     void CreateSidePanel();
     void CreateKeyboard();
-    void RunKeyCommand(KeyCommand command);
+    void CreateCommands();
     void FormCreate();
     void LayOut();
     // What start-up could not read, each said once in the error box.
@@ -131,6 +140,10 @@ private:
     bool destroyed_ = false;
     BoardKeyboard* keyboard_ = nullptr;
     BoardAnnouncer* announcer_ = nullptr;
+    // The commands, each with what it runs, and the keys page made from them.
+    std::vector<std::pair<QAction*, std::function<void()>>> commands_;
+    KeysPage keysPage_;
+    QAction* back_ = nullptr;
     QButtonGroup* levelButtons_ = nullptr;
     std::array<QRadioButton*, 3> levelItems_{};
 };
