@@ -21,8 +21,8 @@
 #include "working_folder.h"
 
 #include <QIcon>
-#include <QPixmap>
 #include <QLocale>
+#include <QPixmap>
 
 #include <csignal>
 
@@ -73,11 +73,10 @@ int main(int argc, char** argv) {
     }
     LazySoundCues cues;
     TForm1 form(tiles, cues, random);
-    QObject::connect(form.Image217, &BoardWidget::firstPainted, &cues, &LazySoundCues::Load,
+    QObject::connect(&form, &TForm1::firstPainted, &cues, &LazySoundCues::Load,
                      Qt::QueuedConnection);
     // The shown window takes the icon up when it comes.
-    QObject::connect(form.Image217, &BoardWidget::firstPainted, &app, &SetWindowIcon,
-                     Qt::QueuedConnection);
+    QObject::connect(&form, &TForm1::firstPainted, &app, &SetWindowIcon, Qt::QueuedConnection);
     QObject::connect(&instance, &SingleInstance::bringToFrontRequested, &form,
                      [&form] { BringToFront(form); });
     OrderlyShutdown shutdown(form, [&form] { form.SaveFiles(); });

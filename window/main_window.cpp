@@ -87,9 +87,9 @@ TForm1::TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& rand
     CreateKeyboard();
     NameForAccessibility({Panel1, Panel3, Panel2, {{Panel4, Label1}, {Panel5, Label2}}});
     FormCreate();
+    connect(Image217, &BoardWidget::firstPainted, this, &TForm1::firstPainted);
     // What the start could not read is said once the board is there.
-    connect(Image217, &BoardWidget::firstPainted, this, &TForm1::ShowStartupNotices,
-            Qt::QueuedConnection);
+    connect(this, &TForm1::firstPainted, this, &TForm1::ShowStartupNotices, Qt::QueuedConnection);
 }
 
 TGallery* TForm1::MakeGallery() {
@@ -317,8 +317,7 @@ void TForm1::SpeedButton3Click() {
 }
 
 void TForm1::SpeedButton6Click() {
-    MakeFormRules();
-    FormRules->ShowRules();
+    MakeFormRules()->ShowRules();
 }
 
 void TForm1::SpeedButton4Click() {

@@ -101,6 +101,10 @@ public:
     // The Level box's item for a level, 4 to 6.
     QRadioButton* LevelItem(int level) const;
 
+signals:
+    // The board has been painted for the first time: the window is up.
+    void firstPainted();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
