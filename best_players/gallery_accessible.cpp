@@ -342,12 +342,8 @@ private:
 } // namespace
 
 void DescribeGalleryForAccessibility(TGallery& gallery) {
-    static const bool installed = [] {
-        InstallAccessibleTree();
-        QAccessible::installFactory(Describe);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    InstallAccessibleTree();
+    InstallAccessibleFactory(Describe);
 
     gallery.Panel1->setProperty(kTable, true);
     ForgetAccessibleInterface(gallery.Panel1);
