@@ -4,6 +4,7 @@
 
 // Drupo: start-up, the message loop, and shutdown.
 #include "application.h"
+#include "bring_to_front.h"
 #include "clock_seed.h"
 #include "command_line.h"
 #include "data_location.h"
