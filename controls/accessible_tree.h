@@ -4,7 +4,8 @@
 
 // How the windows appear to assistive technology (AT-SPI screen readers):
 // pictures and frames that only decorate are left out, a grouping frame gets
-// the role of what it groups, and a 3D label reads as the text it shows.
+// the role of what it groups, and a 3D label reads as the text it shows; and
+// the one way every such description is installed.
 #pragma once
 
 #include <QAccessible>

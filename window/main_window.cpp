@@ -2,6 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
+// The main window: its controls, the files read at the start and written at
+// the end, the player's clicks run on the engine, and a game's end.
 #include "main_window.h"
 
 #include "board_accessible.h"

@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The main window: toolbar, board, side panel and bottom strip; it answers
-// the engine's calls and turns the player's clicks into engine commands.
+// The main window: toolbar, board, side panel and bottom strip. It runs its
+// commands (one table of them, in commands.cpp) on the engine and acts on
+// what each returns, a game's end included.
 #pragma once
 
 #include "best_players.h"
