@@ -30,9 +30,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 
 #include <utility>
 
@@ -282,6 +280,8 @@ void TForm1::EndGame(const drupo::MoveOutcome& lastClick) {
                                clock_.Now());
         if (bestPlayers_.GalleryPos != drupo::kNoEntry) {
             MakeGallery()->AskName(lastClickWords);
+            // Closed by OK or by the close box: either way the entry takes the
+            // last confirmed name, unless a Reset removed it meanwhile.
             drupo::NameNewEntry(bestPlayers_);
             // Kept at once: the session may end before the game does.
             SaveRecords();
