@@ -14,8 +14,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QToolButton>
 
 #include <algorithm>
@@ -172,7 +172,16 @@ void TForm1::CreateCommands() {
             keyboard_->AnnounceCell();
         };
         connect(action, &QAction::triggered, this, run);
-        commands_.push_back({action, run});
+        // The keys of a command that cannot run now (Back with no move to
+        // take back) still run it: what it then says tells a player who
+        // cannot see the greyed button why nothing changed.
+        auto* whileDisabled = new QShortcut(this);
+        whileDisabled->setKeys(action->shortcuts());
+        whileDisabled->setContext(Qt::WindowShortcut);
+        whileDisabled->setEnabled(false);
+        connect(whileDisabled, &QShortcut::activated, this, run);
+        connect(action, &QAction::enabledChanged, whileDisabled,
+                [whileDisabled](bool enabled) { whileDisabled->setEnabled(!enabled); });
 
         QWidget* control = nullptr;
         if (c.button) {
@@ -197,17 +206,4 @@ void TForm1::CreateCommands() {
     }
     for (const char* line : kLastLines)
         keysPage_.lines.append({Translated("Keys", line), {}});
-}
-
-void TForm1::keyPressEvent(QKeyEvent* event) {
-    // The key of a command that cannot run now (Back with no move to take
-    // back) still runs it: what it then says tells a player who cannot see
-    // the greyed button why nothing changed.
-    const QKeySequence key(event->keyCombination());
-    for (const auto& [action, run] : commands_)
-        if (!action->isEnabled() && action->shortcuts().contains(key)) {
-            run();
-            return;
-        }
-    QMainWindow::keyPressEvent(event);
 }

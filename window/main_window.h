@@ -18,10 +18,6 @@
 #include <QMainWindow>
 #include <QStringList>
 
-#include <functional>
-#include <utility>
-#include <vector>
-
 class BoardAnnouncer;
 class BoardKeyboard;
 class QAction;
@@ -108,7 +104,6 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateControls();
@@ -145,8 +140,7 @@ private:
     bool destroyed_ = false;
     BoardKeyboard* keyboard_ = nullptr;
     BoardAnnouncer* announcer_ = nullptr;
-    // The commands, each with what it runs, and the keys page made from them.
-    std::vector<std::pair<QAction*, std::function<void()>>> commands_;
+    // The rules' keys page, made from the commands.
     KeysPage keysPage_;
     QAction* back_ = nullptr;
     QButtonGroup* levelButtons_ = nullptr;
