@@ -2,10 +2,11 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Front door: `make run` starts the game, `make test` runs every test,
-# `make install` and `make package` install it or package it for Debian,
-# `make dist` writes the source release, `make test-debian13` tests on Debian 13.
-# Only run, test, test-sanitize, fuzz, the Debian 13 targets and deps install
+# Front door: `make run` starts the game, `make test` runs every test but the
+# release check, which `make test-release` runs, `make install` and `make
+# package` install it or package it for Debian, `make dist` writes the source
+# release, `make test-debian13` tests on Debian 13. Only run, test,
+# test-release, test-sanitize, fuzz, the Debian 13 targets and deps install
 # missing Debian packages.
 MAKEFLAGS += --no-print-directory
 BUILD ?= build
@@ -21,8 +22,8 @@ VERSION := $(shell sed -n 's/^project.Drupo VERSION \([0-9.]*\).*/\1/p' CMakeLis
 # source release the time its files were archived with.
 SOURCE_DATE_EPOCH ?= $(shell test -e .git && git log -1 --format=%ct || stat -c %Y CMakeLists.txt)
 
-.PHONY: run test build deps bench clean install package dist test-sanitize fuzz test-debian13 \
-  package-debian13
+.PHONY: run test test-release build deps bench clean install package dist test-sanitize fuzz \
+  test-debian13 package-debian13
 
 # Configures a build folder once; later builds re-run CMake when its files change.
 configure = test -f $(2)/CMakeCache.txt || cmake -S $(1) -B $(2) $(3)
@@ -36,7 +37,13 @@ run: deps
 test: deps
 	@$(configure_main)
 	@cmake --build $(BUILD) -j$(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) -LE release
+
+# The source release built three times, offline and without the tests: the
+# same bytes each time, and hardened. Minutes of work, for CI.
+test-release: deps
+	@$(configure_main)
+	cd $(BUILD) && ctest --output-on-failure -L release
 
 # The game, the tests and the benchmarks.
 build:

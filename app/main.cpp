@@ -4,6 +4,7 @@
 
 // Drupo: start-up, the message loop, and shutdown.
 #include "application.h"
+#include "bring_to_front.h"
 #include "clock_seed.h"
 #include "command_line.h"
 #include "data_location.h"
@@ -80,11 +81,10 @@ int main(int argc, char** argv) {
     }
     LazySoundCues cues;
     TForm1 form(tiles, cues, random);
-    QObject::connect(form.Image217, &BoardWidget::firstPainted, &cues, &LazySoundCues::Load,
+    QObject::connect(&form, &TForm1::firstPainted, &cues, &LazySoundCues::Load,
                      Qt::QueuedConnection);
     // The shown window takes the icon up when it comes.
-    QObject::connect(form.Image217, &BoardWidget::firstPainted, &app, &SetWindowIcon,
-                     Qt::QueuedConnection);
+    QObject::connect(&form, &TForm1::firstPainted, &app, &SetWindowIcon, Qt::QueuedConnection);
     QObject::connect(&instance, &SingleInstance::bringToFrontRequested, &form,
                      [&form] { BringToFront(form); });
     OrderlyShutdown shutdown(form, [&form] { form.SaveFiles(); });

@@ -2,19 +2,16 @@
 //
 // SPDX-License-Identifier: MIT
 
-// One game per records file: a kernel lock on a file beside it, and a local
-// socket in a folder only the player can enter, through which a second start
-// asks the running game to come to the front. The socket is a plain Unix one:
-// Qt's network module would bring a dozen libraries (Kerberos, proxy lookup)
-// into every start for two short messages.
+// One game per records file: the first start takes the records' lock and
+// answers later starts, each of which asks it to come to the front instead of
+// playing.
 #pragma once
+
+#include "front_request.h"
+#include "records_lock.h"
 
 #include <QObject>
 #include <QString>
-
-class QSocketNotifier;
-class QTimer;
-class QWidget;
 
 class SingleInstance final : public QObject {
     Q_OBJECT
@@ -47,27 +44,10 @@ signals:
     void bringToFrontRequested();
 
 private:
-    enum class Lock { Taken, HeldByPlayer, Unusable };
-    enum class Reply { Answered, Silent, Stranger };
+    Role PlayUnguarded(const QString& why) const;
 
-    Lock TryLock(QString& why);
-    void Unlock();
-    void Listen();
-    void AcceptConnections();
-    void AnswerRequest(int peer, QSocketNotifier* request, QTimer* patience);
-    void HangUp(int peer, QSocketNotifier* request, QTimer* patience);
-    Reply AskRunningGame() const;
-
-    QString lockPath_;
-    // Why no folder safe for the socket was found; the server's name is then empty.
-    QString socketTrouble_;
-    QString serverName_;
-    int lock_ = -1;
-    int server_ = -1;
-    QSocketNotifier* connections_ = nullptr;
-    int peers_ = 0;
+    // Given up after the socket has closed, so that a start never finds the
+    // lock free while this game still answers.
+    RecordsLock lock_;
+    FrontRequest requests_;
 };
-
-// Shows a window on top and gives it the keyboard, and the modal window that
-// blocks it, if any, on top of it.
-void BringToFront(QWidget& window);

@@ -25,11 +25,6 @@ struct SilentListener final : GameListener {
     void AtualizaLabels() override {}
     void AtualizaBotoes() override {}
     void PlayCue(Cue) override {}
-    void ClearPendingEntry() override {}
-    void GameOver(const MoveOutcome&) override {}
-    bool RankFinishedGame() override { return false; }
-    void ShowGalleryForNewEntry() override {}
-    void ShowGameOverMessage() override {}
 };
 
 // The first cell, row by row, that has a same-coloured neighbour.

@@ -42,4 +42,10 @@ void BestPlayers::EmptyAll() {
         EmptyEntry(entry);
 }
 
+void NameNewEntry(BestPlayers& players) {
+    if (players.GalleryPos >= 1 && players.GalleryPos <= kRanks)
+        players.Recs(players.GalleryLevel, players.GalleryPos).Name =
+            StoredName(players.PlayerName);
+}
+
 } // namespace drupo

@@ -67,4 +67,8 @@ private:
     std::array<TRecEntry, (kLastLevel - kFirstLevel + 1) * kRanks> entries_{};
 };
 
+// Gives this game's new entry, unless a Reset removed it, the player's name
+// as a table stores it.
+void NameNewEntry(BestPlayers& players);
+
 } // namespace drupo

@@ -268,6 +268,24 @@ void TGallery::ExibeGaleria() {
         SetRowColour(players_.GalleryPos, kEntryColour);
 }
 
+void TGallery::ShowTable() {
+    Edit1->setVisible(false);
+    Label81->setVisible(false);
+    ExibeGaleria();
+}
+
+void TGallery::AskName(const QString& lastMove) {
+    Edit1->setVisible(true);
+    Label81->setVisible(true);
+    lastMoveWords_ = lastMove;
+    // Whatever happens in the window, the words belong to this showing alone.
+    struct Forget {
+        QString& words;
+        ~Forget() { words.clear(); }
+    } forget{lastMoveWords_};
+    ExibeGaleria();
+}
+
 void TGallery::FormShow() {
     Edit1->setText(players_.PlayerName);
     if (HasNewEntry())

@@ -35,6 +35,12 @@ public:
     // Fills the table, shows the window modally, and when it has closed sets
     // the new entry's row back to black.
     void ExibeGaleria();
+    // The table alone, as the Gallery button shows it.
+    void ShowTable();
+    // The table with the name box, for the player to name the new entry; a
+    // screen reader hears lastMove, what ended the game, as the window opens.
+    // Returns when the window has closed.
+    void AskName(const QString& lastMove);
 
     void FormShow();
     void Edit1Change();
@@ -44,9 +50,9 @@ public:
     // The rank that the last finished game entered, 1..15, or 16 for none.
     int NewEntryRank() const { return HasNewEntry() ? players_.GalleryPos : drupo::kNoEntry; }
 
-    // What the finished game came to, in words, for a screen reader to say
-    // with the name box as the gallery opens on a new entry.
-    QString GameEndWords;
+    // While the gallery asks a name: what ended the game, in words, for a
+    // screen reader to say with the name box as the gallery opens.
+    const QString& LastMoveWords() const { return lastMoveWords_; }
 
     // The label of one cell; rank 1..15.
     QLabel* Cell(int rank, Column column) const { return cells_[rank - 1][column]; }
@@ -83,4 +89,5 @@ private:
     drupo::BestPlayers& players_;
     std::function<int()> level_;
     std::array<std::array<QLabel*, 5>, drupo::kRanks> cells_{};
+    QString lastMoveWords_;
 };

@@ -259,9 +259,9 @@ protected:
             const bool entered = rank >= 1 && rank <= drupo::kRanks;
             QStringList words;
             if (entered) {
-                words << gallery_.GameEndWords
-                      << Translated(QT_TRANSLATE_NOOP("Gallery",
-                                                      "Your game enters the table at rank %1."))
+                words << gallery_.LastMoveWords()
+                      << Translated(
+                             QT_TRANSLATE_NOOP("Gallery", "Your game enters the table at rank %1."))
                              .arg(rank);
                 words.removeAll(QString());
             }
@@ -342,12 +342,8 @@ private:
 } // namespace
 
 void DescribeGalleryForAccessibility(TGallery& gallery) {
-    static const bool installed = [] {
-        InstallAccessibleTree();
-        QAccessible::installFactory(Describe);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    InstallAccessibleTree();
+    InstallAccessibleFactory(Describe);
 
     gallery.Panel1->setProperty(kTable, true);
     ForgetAccessibleInterface(gallery.Panel1);

@@ -5,6 +5,8 @@
 // The bytes of the records file "DRUPO.REC": 45 lines of CR LF, read and written.
 #include "records_file.h"
 
+#include "integer_text.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -149,27 +151,7 @@ bool IsBlank(QChar c) {
 
 // "+5", "-12", or "$" and up to 32 bits of hexadecimal; the most negative
 // value only in hexadecimal.
-std::optional<std::int32_t> ParseInteger(QStringView text) {
-    const bool hex = text.startsWith(u'$');
-    QByteArray digits = text.sliced(hex ? 1 : 0).toLatin1(); // beyond Latin-1: '?'
-    const bool negative = !hex && digits.startsWith('-');
-    if (!hex && (negative || digits.startsWith('+')))
-        digits.remove(0, 1);
-    const auto isDigit = [hex](char c) {
-        return (c >= '0' && c <= '9') ||
-               (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
-    };
-    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), isDigit))
-        return std::nullopt;
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(digits.cbegin(), digits.cend(), value, hex ? 16 : 10);
-    if (error != std::errc{} || value > (hex ? 0xFFFF'FFFFu : 0x7FFF'FFFFu))
-        return std::nullopt;
-    if (hex)
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-    const auto magnitude = static_cast<std::int32_t>(value);
-    return negative ? -magnitude : magnitude;
-}
+constexpr IntegerSyntax kRecordsIntegers{u"$", true, false};
 
 // A decimal number: a digit before the point, an optional exponent.
 std::optional<double> ParseDate(QStringView text) {
@@ -232,9 +214,11 @@ public:
         QStringView name = QStringView(text_).sliced(nameStart, at_ - nameStart);
 
         const std::optional<QStringView> score = NumberText();
-        const std::optional<std::int32_t> scoreValue = score ? ParseInteger(*score) : 0;
+        const std::optional<std::int32_t> scoreValue =
+            score ? ParseInteger(*score, kRecordsIntegers) : 0;
         const std::optional<QStringView> left = NumberText();
-        const std::optional<std::int32_t> leftValue = left ? ParseInteger(*left) : 0;
+        const std::optional<std::int32_t> leftValue =
+            left ? ParseInteger(*left, kRecordsIntegers) : 0;
         const std::optional<QStringView> date = NumberText();
         const std::optional<double> dateValue = date ? ParseDate(*date) : 0.0;
         SkipLineEnd();

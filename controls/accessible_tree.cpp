@@ -97,12 +97,16 @@ QAccessibleInterface* Describe(const QString& className, QObject* object) {
 
 } // namespace
 
+void InstallAccessibleFactory(QAccessible::InterfaceFactory factory) {
+    static QList<QAccessible::InterfaceFactory> installed;
+    if (installed.contains(factory))
+        return;
+    installed.append(factory);
+    QAccessible::installFactory(factory);
+}
+
 void InstallAccessibleTree() {
-    static const bool installed = [] {
-        QAccessible::installFactory(Describe);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    InstallAccessibleFactory(Describe);
 }
 
 void ForgetAccessibleInterface(QObject* object) {

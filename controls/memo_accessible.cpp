@@ -262,12 +262,8 @@ QString SpokenText(const QString& memoText) {
 }
 
 void ReadBySentences(QPlainTextEdit* memo) {
-    static const bool installed = [] {
-        InstallAccessibleTree();
-        QAccessible::installFactory(Describe);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    InstallAccessibleTree();
+    InstallAccessibleFactory(Describe);
     memo->setProperty(kBySentences, true);
     ForgetAccessibleInterface(memo);
 }

@@ -46,6 +46,13 @@ TMensagem::TMensagem(QWidget* parent) : QDialog(parent) {
     HideFromAssistiveTechnology(Gradient1);
 }
 
+int TMensagem::ShowGameOver(const QString& lastMove) {
+    BitBtn1->setAccessibleDescription(lastMove);
+    const int result = exec();
+    BitBtn1->setAccessibleDescription({});
+    return result;
+}
+
 void TMensagem::keyPressEvent(QKeyEvent* event) {
     // There is no cancel button, so Escape does nothing; the close box still closes.
     if (event->matches(QKeySequence::Cancel))

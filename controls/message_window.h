@@ -16,6 +16,10 @@ class TMensagem : public QDialog {
 public:
     explicit TMensagem(QWidget* parent = nullptr);
 
+    // Shows the message modally; a screen reader hears lastMove, what ended
+    // the game, with OK as the window opens.
+    int ShowGameOver(const QString& lastMove);
+
     TGradient* Gradient1 = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton* BitBtn1 = nullptr;

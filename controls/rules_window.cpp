@@ -7,14 +7,15 @@
 
 #include "accessible_tree.h"
 #include "gradient.h"
-#include "key_bindings.h"
 #include "memo_accessible.h"
 #include "window_style.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringList>
 #include <QStyle>
 #include <QTextBlock>
 
@@ -92,9 +93,29 @@ QPlainTextEdit* Memo(QWidget* parent, const QString& text) {
     return memo;
 }
 
+QString PageText(const KeysPage& keys) {
+    QString page;
+    for (const KeysPage::Line& line : keys.lines) {
+        QStringList names;
+        for (const QAction* command : line.commands)
+            names << KeyNames(*command);
+        page += (names.isEmpty() ? line.text : line.text.arg(names.join(QStringLiteral(", ")))) +
+                QLatin1Char('\n');
+    }
+    return page;
+}
+
 } // namespace
 
-TFormRules::TFormRules(QWidget* parent) : QDialog(parent) {
+QString KeyNames(const QAction& command) {
+    QStringList names;
+    for (const QKeySequence& key : command.shortcuts())
+        names << key.toString(QKeySequence::NativeText);
+    return names.join(QStringLiteral(", "));
+}
+
+TFormRules::TFormRules(const KeysPage& keys, QWidget* parent)
+    : QDialog(parent), keysToggle_(keys.toggle) {
     setWindowTitle(RulesTitle());
     setFont(SansSerif(11));
     UseLightPalette(this); // the gradient and the memo are light in any desktop palette
@@ -117,7 +138,7 @@ TFormRules::TFormRules(QWidget* parent) : QDialog(parent) {
         text += tr(block.text) + QString(1 + block.emptyLinesAfter, QLatin1Char('\n'));
     Memo1 = Memo(this, text);
 
-    KeysMemo = Memo(this, KeysPage());
+    KeysMemo = Memo(this, PageText(keys));
     KeysMemo->setReadOnly(true);
     KeysMemo->hide();
 
@@ -192,7 +213,7 @@ void TFormRules::keyPressEvent(QKeyEvent* event) {
     // There is no cancel button, so Escape does nothing; the close box still closes.
     if (event->matches(QKeySequence::Cancel))
         return;
-    if (KeysOf(KeyCommand::Help).contains(QKeySequence(event->keyCombination()))) {
+    if (keysToggle_ && keysToggle_->shortcuts().contains(QKeySequence(event->keyCombination()))) {
         ToggleKeys();
         return;
     }

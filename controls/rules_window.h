@@ -6,15 +6,33 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QString>
 
+class QAction;
 class QPlainTextEdit;
 class QPushButton;
 class TGradient;
 
+// The keys page, from the table of commands of the window that shows the
+// rules: a line each, %1 in a line standing for the names of the keys of its
+// commands. The keys of `toggle` turn between the rules and this page.
+struct KeysPage {
+    struct Line {
+        QString text;
+        QList<const QAction*> commands;
+    };
+    QList<Line> lines;
+    const QAction* toggle = nullptr;
+};
+
+// The keys as the player reads them: "Ctrl+Z, Backspace".
+QString KeyNames(const QAction& command);
+
 class TFormRules : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormRules(QWidget* parent = nullptr);
+    explicit TFormRules(const KeysPage& keys = {}, QWidget* parent = nullptr);
 
     // Sets the caption, makes the memo visible and shows the window modally; what the player
     // typed into the memo stays from one showing to the next.
@@ -35,6 +53,7 @@ protected:
 private:
     void DescribePages();
 
+    const QAction* keysToggle_;
     // Whether the focus has left OK since the window opened.
     bool openingRead_ = false;
 };

@@ -64,7 +64,6 @@ DealOutcome Game::DealColours(const BoardColours& board) {
     listener_.AtualizaLabels();
     lastClickTime_ = clock_.TimeOfDay();
     listener_.AtualizaBotoes();
-    listener_.ClearPendingEntry();
     busy_ = false;
     return {level_, state.TilesLeft, number_};
 }
@@ -73,11 +72,14 @@ MoveOutcome Game::Image1Click(int index) {
     if (busy_)
         return {};
     busy_ = true;
-    // An error from a listener (the ranking, a window) must not leave every
-    // later click ignored.
+    // An error from a listener must not leave every later click ignored.
     struct ClearBusy {
         bool& busy;
-        ~ClearBusy() { busy = false; }
+        bool ending = false;
+        ~ClearBusy() {
+            if (!ending)
+                busy = false;
+        }
     } clearBusy{busy_};
 
     const double now = clock_.TimeOfDay();
@@ -111,24 +113,22 @@ MoveOutcome Game::Image1Click(int index) {
 
     if (!TemMovesLeft()) {
         outcome.gameOver = true;
-        listener_.GameOver(outcome);
-        EndGame();
+        clearBusy.ending = true; // until the window has run the end
     }
     return outcome;
 }
 
-void Game::EndGame() {
-    if (listener_.RankFinishedGame()) {
-        listener_.ShowGalleryForNewEntry();
-    } else {
-        Sound(Cue::GameOver, false);
-        listener_.ShowGameOverMessage();
-    }
+void Game::PlayGameOverCue() {
+    Sound(Cue::GameOver, false);
+}
+
+void Game::FinishGame() {
     for (int c = 1; c <= kColumns; ++c)
         for (int r = 1; r <= kRows; ++r)
             SetVisible(c, r, false);
     backCount_ = 1;
     listener_.AtualizaBotoes();
+    busy_ = false;
 }
 
 void Game::VerificaVizinhos(int column, int row, bool recurse) {

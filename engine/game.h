@@ -55,8 +55,15 @@ public:
     // The number of the game last dealt; none for a board given as it is.
     std::optional<GameNumber> Number() const { return number_; }
 
-    // The click on the cell image with this linear index.
+    // The click on the cell image with this linear index. A click that ends
+    // the game leaves it ending: later clicks are ignored until FinishGame or
+    // a deal. Between the two, the window ranks the game and opens the window
+    // on its end, calling PlayGameOverCue first when the game made no entry.
     MoveOutcome Image1Click(int index);
+    // The cue of a game that ends without an entry; Mute does not silence it.
+    void PlayGameOverCue();
+    // The last step of a game's end: every cell hidden, nothing to take back.
+    void FinishGame();
     // Return to the state before the last move; does nothing when none is
     // kept. Returns whether it took a move back.
     bool Back();
@@ -104,7 +111,6 @@ private:
     void CloseUpEmptyColumns();
     void RecordVisibility();
     void RestoreState();
-    void EndGame();
     void Sound(drupo::Cue cue, bool silencedByMute);
     DealOutcome DealColours(const BoardColours& board);
 

@@ -5,6 +5,7 @@
 // Our own reader/writer of profile (INI) files.
 #include "profile_file.h"
 
+#include "integer_text.h"
 #include "path_bytes.h"
 #include "safe_file.h"
 
@@ -13,9 +14,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <charconv>
 
 namespace drupo {
 
@@ -35,27 +33,8 @@ bool SameName(QStringView a, QStringView b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// Decimal with an optional sign, or "0x"/"0X" and hexadecimal digits.
-std::optional<int> ParseInteger(QStringView text) {
-    const bool hex = text.startsWith(u"0x", Qt::CaseInsensitive);
-    QByteArray digits = text.sliced(hex ? 2 : 0).toLatin1(); // beyond Latin-1: '?'
-    const bool negative = !hex && digits.startsWith('-');
-    if (!hex && (negative || digits.startsWith('+')))
-        digits.remove(0, 1);
-    const auto isDigit = [hex](char c) {
-        return (c >= '0' && c <= '9') ||
-               (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
-    };
-    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), isDigit))
-        return std::nullopt;
-    if (negative)
-        digits.prepend('-');
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.cbegin(), digits.cend(), value, hex ? 16 : 10);
-    if (error != std::errc{})
-        return std::nullopt;
-    return value;
-}
+// Decimal with an optional sign, or "0x"/"0X" and hexadecimal digits, within an int.
+constexpr IntegerSyntax kProfileIntegers{u"0x"};
 
 } // namespace
 
@@ -156,7 +135,8 @@ QString ProfileFile::ReadString(QStringView section, QStringView key,
 
 int ProfileFile::ReadInteger(QStringView section, QStringView key, int defaultValue) const {
     const std::optional<std::size_t> line = FindKey(section, key);
-    return line ? ParseInteger(lines_[*line].value).value_or(defaultValue) : defaultValue;
+    return line ? ParseInteger(lines_[*line].value, kProfileIntegers).value_or(defaultValue)
+                : defaultValue;
 }
 
 void ProfileFile::WriteString(QStringView section, QStringView key, QStringView value) {

@@ -200,11 +200,7 @@ QAccessibleInterface* BoardCellAccessible(QWidget* board, int index, bool renew)
 }
 
 void NameForAccessibility(const WindowForAccessibility& window) {
-    static bool factoryInstalled = false;
-    if (!factoryInstalled) {
-        QAccessible::installFactory(Describe);
-        factoryInstalled = true;
-    }
+    InstallAccessibleFactory(Describe);
 
     for (QToolButton* button : window.toolbar->findChildren<QToolButton*>())
         button->setAccessibleName(button->toolTip());

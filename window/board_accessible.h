@@ -25,7 +25,7 @@ struct WindowForAccessibility {
 };
 
 // Names the controls and has the board and the displays described by the
-// interfaces of this file. Call after AddKeyboardCommands.
+// interfaces of this file. Call once the commands are made.
 void NameForAccessibility(const WindowForAccessibility& window);
 
 // The interface of the cell at index of board; with renew, a new one made in

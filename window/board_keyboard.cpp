@@ -5,8 +5,8 @@
 #include "board_keyboard.h"
 
 #include "board_accessible.h"
+#include "board_keys.h"
 #include "group_size.h"
-#include "key_bindings.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -2,6 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
+// The main window: its controls, the files read at the start and written at
+// the end, the player's clicks run on the engine, and a game's end.
 #include "main_window.h"
 
 #include "board_accessible.h"
@@ -12,7 +14,6 @@
 #include "gallery.h"
 #include "gallery_accessible.h"
 #include "group_box_style.h"
-#include "keyboard_commands.h"
 #include "message_window.h"
 #include "number_text.h"
 #include "picture_files.h"
@@ -28,11 +29,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 
 #include <utility>
 
@@ -89,9 +87,9 @@ TForm1::TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& rand
     CreateKeyboard();
     NameForAccessibility({Panel1, Panel3, Panel2, {{Panel4, Label1}, {Panel5, Label2}}});
     FormCreate();
+    connect(Image217, &BoardWidget::firstPainted, this, &TForm1::firstPainted);
     // What the start could not read is said once the board is there.
-    connect(Image217, &BoardWidget::firstPainted, this, &TForm1::ShowStartupNotices,
-            Qt::QueuedConnection);
+    connect(this, &TForm1::firstPainted, this, &TForm1::ShowStartupNotices, Qt::QueuedConnection);
 }
 
 TGallery* TForm1::MakeGallery() {
@@ -107,7 +105,7 @@ TGallery* TForm1::MakeGallery() {
 
 TFormRules* TForm1::MakeFormRules() {
     if (!FormRules)
-        FormRules = new TFormRules(this);
+        FormRules = new TFormRules(keysPage_, this);
     return FormRules;
 }
 
@@ -154,40 +152,6 @@ void TForm1::CreateControls() {
     move(200, 110);
 }
 
-void TForm1::CreateToolbar() {
-    struct Button {
-        QToolButton** control;
-        const char* tip;
-        const char* glyph;
-        void (TForm1::*handler)();
-    };
-    const Button buttons[] = {
-        //: Tool tip of the toolbar button that deals a new game.
-        {&SpeedButton1, QT_TR_NOOP("New game"), "glyph_new.bmp", &TForm1::SpeedButton1Click},
-        //: Tool tip of the toolbar button that takes the last move back.
-        {&SpeedButton5, QT_TR_NOOP("Back"), "glyph_back.bmp", &TForm1::SpeedButton5Click},
-        //: Tool tip of the toolbar button that shows the best players.
-        {&SpeedButton3, QT_TR_NOOP("Gallery"), "glyph_gallery.bmp", &TForm1::SpeedButton3Click},
-        //: Tool tip of the toolbar button that shows the rules.
-        {&SpeedButton6, QT_TR_NOOP("Help"), "glyph_help.bmp", &TForm1::SpeedButton6Click},
-        //: Tool tip of the toolbar button that ends the game.
-        {&SpeedButton4, QT_TR_NOOP("Exit"), "glyph_exit.bmp", &TForm1::SpeedButton4Click},
-    };
-    int x = 0;
-    for (const Button& b : buttons) {
-        auto* button = new QToolButton(Panel1);
-        button->setGeometry(x, 0, 25, 25);
-        button->setToolTip(tr(b.tip));
-        button->setIcon(LoadGlyph(QString::fromLatin1(b.glyph)));
-        button->setIconSize(QSize(16, 16));
-        button->setAutoRaise(false);
-        button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QToolButton::clicked, this, b.handler);
-        *b.control = button;
-        x += 25;
-    }
-}
-
 void TForm1::CreateSidePanel() {
     //: Caption above the count of tiles still on the board; at most about 12 letters.
     Label1 = CaptionLabel(Panel3, tr("Tiles left"), QRect(6, 8, 61, 16));
@@ -223,56 +187,14 @@ void TForm1::CreateSidePanel() {
 // The board takes the keyboard first, and a click on a control leaves it
 // there: arrows and Space reach the board. Tab and Shift+Tab walk the
 // controls and back to the board, for a player without a mouse. Every other
-// key is a shortcut that runs its control's handler.
+// key runs a command.
 void TForm1::CreateKeyboard() {
     keyboard_ = new BoardKeyboard(Image217, game_);
     connect(keyboard_, &BoardKeyboard::cellPlayed, this, &TForm1::Image1Click);
     announcer_ = new BoardAnnouncer(game_, keyboard_, Panel4, Panel5);
     for (QAbstractButton* control : Panel3->findChildren<QAbstractButton*>())
         control->setFocusPolicy(Qt::NoFocus);
-    AddKeyboardCommands(*this, [this](KeyCommand command) { RunKeyCommand(command); },
-                        {{KeyCommand::Back, SpeedButton5},
-                         {KeyCommand::NewGame, SpeedButton1},
-                         {KeyCommand::Help, SpeedButton6},
-                         {KeyCommand::Gallery, SpeedButton3},
-                         {KeyCommand::Exit, SpeedButton4},
-                         {KeyCommand::Level4, levelItems_[0]},
-                         {KeyCommand::Level5, levelItems_[1]},
-                         {KeyCommand::Level6, levelItems_[2]},
-                         {KeyCommand::Mute, CheckBox1}});
-}
-
-void TForm1::RunKeyCommand(KeyCommand command) {
-    switch (command) {
-    case KeyCommand::Back:
-        SpeedButton5Click();
-        break;
-    case KeyCommand::NewGame:
-        SpeedButton1Click();
-        break;
-    case KeyCommand::Help:
-        SpeedButton6Click();
-        break;
-    case KeyCommand::Gallery:
-        SpeedButton3Click();
-        break;
-    case KeyCommand::Level4:
-    case KeyCommand::Level5:
-    case KeyCommand::Level6:
-        // A click on the item runs its handler as the mouse does and shows the new level.
-        levelItems_[int(command) - int(KeyCommand::Level4)]->click();
-        break;
-    case KeyCommand::Mute:
-        CheckBox1->click();
-        return;
-    case KeyCommand::Exit:
-        SpeedButton4Click();
-        return;
-    default:
-        return; // the board's own keys
-    }
-    // After a command the cell under the cursor may hold another tile.
-    keyboard_->AnnounceCell();
+    CreateCommands();
 }
 
 void TForm1::FormCreate() {
@@ -341,8 +263,42 @@ void TForm1::LayOut() {
 
 void TForm1::Image1Click(int index) {
     const drupo::MoveOutcome outcome = game_.Image1Click(index);
-    if (!outcome.gameOver) // the end was told by its window
+    if (outcome.gameOver)
+        EndGame(outcome); // told by the window that opens on the end
+    else
         announcer_->Played(outcome);
+}
+
+void TForm1::EndGame(const drupo::MoveOutcome& lastClick) {
+    // Said by the window that opens on the end, as it opens: a screen reader
+    // speaks a window that opens at once, cutting off what it was saying.
+    const QString lastClickWords = announcer_->PlayedWords(lastClick);
+    try {
+        const drupo::TGameState& state = game_.Current();
+        drupo::AtualizaGaleria(bestPlayers_, game_.Level(), state.Score, state.TilesLeft,
+                               clock_.Now());
+        if (bestPlayers_.GalleryPos != drupo::kNoEntry) {
+            MakeGallery()->AskName(lastClickWords);
+            // Closed by OK or by the close box: either way the entry takes the
+            // last confirmed name, unless a Reset removed it meanwhile.
+            drupo::NameNewEntry(bestPlayers_);
+            // Kept at once: the session may end before the game does.
+            SaveRecords();
+        } else {
+            game_.PlayGameOverCue();
+            MakeMensagem()->ShowGameOver(lastClickWords);
+        }
+    } catch (...) {
+        // A failed window still leaves a finished game, not one that ignores clicks.
+        game_.FinishGame();
+        throw;
+    }
+    game_.FinishGame();
+}
+
+void TForm1::Dealt(const drupo::DealOutcome& dealt) {
+    bestPlayers_.GalleryPos = drupo::kNoEntry;
+    announcer_->Dealt(dealt);
 }
 
 void TForm1::Image1MouseUp() {
@@ -350,7 +306,7 @@ void TForm1::Image1MouseUp() {
 }
 
 void TForm1::SpeedButton1Click() {
-    announcer_->Dealt(game_.Deal());
+    Dealt(game_.Deal());
 }
 
 void TForm1::SpeedButton5Click() {
@@ -358,15 +314,11 @@ void TForm1::SpeedButton5Click() {
 }
 
 void TForm1::SpeedButton3Click() {
-    MakeGallery();
-    Gallery->Edit1->setVisible(false);
-    Gallery->Label81->setVisible(false);
-    Gallery->ExibeGaleria();
+    MakeGallery()->ShowTable();
 }
 
 void TForm1::SpeedButton6Click() {
-    MakeFormRules();
-    FormRules->ShowRules();
+    MakeFormRules()->ShowRules();
 }
 
 void TForm1::SpeedButton4Click() {
@@ -376,7 +328,7 @@ void TForm1::SpeedButton4Click() {
 void TForm1::RadioGroup1Click(int itemIndex) {
     game_.SetLevel(itemIndex + drupo::kMinLevel);
     if (formReady_)
-        announcer_->Dealt(game_.Deal());
+        Dealt(game_.Deal());
 }
 
 void TForm1::CheckBox1Click() {
@@ -394,48 +346,9 @@ void TForm1::AtualizaLabels() {
 }
 
 void TForm1::AtualizaBotoes() {
-    SpeedButton5->setEnabled(game_.BackCount() > 1);
+    back_->setEnabled(game_.CanGoBack());
 }
 
 void TForm1::PlayCue(drupo::Cue cue) {
     cues_.Play(cue);
-}
-
-void TForm1::ClearPendingEntry() {
-    bestPlayers_.GalleryPos = drupo::kNoEntry;
-}
-
-void TForm1::GameOver(const drupo::MoveOutcome& lastClick) {
-    // Said by the window that opens on the end, as it opens: a screen reader
-    // speaks a window that opens at once, cutting off what it was saying.
-    endWords_ = announcer_->PlayedWords(lastClick);
-}
-
-bool TForm1::RankFinishedGame() {
-    const drupo::TGameState& state = game_.Current();
-    drupo::AtualizaGaleria(bestPlayers_, game_.Level(), state.Score, state.TilesLeft, clock_.Now());
-    return bestPlayers_.GalleryPos != drupo::kNoEntry;
-}
-
-void TForm1::ShowGalleryForNewEntry() {
-    MakeGallery();
-    Gallery->Edit1->setVisible(true);
-    Gallery->Label81->setVisible(true);
-    Gallery->GameEndWords = std::exchange(endWords_, {});
-    Gallery->ExibeGaleria();
-    Gallery->GameEndWords.clear();
-    // Closed by OK or by the close box: either way the entry takes the last
-    // confirmed name, unless a Reset removed it meanwhile.
-    if (bestPlayers_.GalleryPos != drupo::kNoEntry)
-        bestPlayers_.Recs(bestPlayers_.GalleryLevel, bestPlayers_.GalleryPos).Name =
-            drupo::StoredName(bestPlayers_.PlayerName);
-    // Kept at once: the session may end before the game does.
-    SaveRecords();
-}
-
-void TForm1::ShowGameOverMessage() {
-    MakeMensagem();
-    Mensagem->BitBtn1->setAccessibleDescription(std::exchange(endWords_, {}));
-    Mensagem->exec();
-    Mensagem->BitBtn1->setAccessibleDescription({});
 }

@@ -2,16 +2,17 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The main window: toolbar, board, side panel and bottom strip; it answers
-// the engine's calls and turns the player's clicks into engine commands.
+// The main window: toolbar, board, side panel and bottom strip. It runs its
+// commands (one table of them, in commands.cpp) on the engine and acts on
+// what each returns, a game's end included.
 #pragma once
 
 #include "best_players.h"
 #include "board_widget.h"
 #include "cue_sink.h"
 #include "game.h"
-#include "key_bindings.h"
 #include "qt_clock.h"
+#include "rules_window.h"
 #include "tile_pictures.h"
 
 #include <QMainWindow>
@@ -19,6 +20,7 @@
 
 class BoardAnnouncer;
 class BoardKeyboard;
+class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QFrame;
@@ -93,6 +95,13 @@ public:
     void RadioGroup1Click(int itemIndex);
     void CheckBox1Click();
 
+    // The Level box's item for a level, 4 to 6.
+    QRadioButton* LevelItem(int level) const;
+
+signals:
+    // The board has been painted for the first time: the window is up.
+    void firstPainted();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -101,22 +110,23 @@ private:
     void CreateToolbar();
     void CreateSidePanel();
     void CreateKeyboard();
-    void RunKeyCommand(KeyCommand command);
+    void CreateCommands();
     void FormCreate();
     void LayOut();
     // What start-up could not read, each said once in the error box.
     void ShowStartupNotices();
+
+    // A new game: no entry of the last game's is pending any more.
+    void Dealt(const drupo::DealOutcome& dealt);
+    // The click ended the game: ranks it, opens the gallery for the new
+    // entry's name or the game-over message, then has the engine finish it.
+    void EndGame(const drupo::MoveOutcome& lastClick);
 
     // drupo::GameListener
     void CellChanged(int index) override;
     void AtualizaLabels() override;
     void AtualizaBotoes() override;
     void PlayCue(drupo::Cue cue) override;
-    void ClearPendingEntry() override;
-    void GameOver(const drupo::MoveOutcome& lastClick) override;
-    bool RankFinishedGame() override;
-    void ShowGalleryForNewEntry() override;
-    void ShowGameOverMessage() override;
 
     const TileImages& tiles_;
     CueSink& cues_;
@@ -130,7 +140,9 @@ private:
     bool destroyed_ = false;
     BoardKeyboard* keyboard_ = nullptr;
     BoardAnnouncer* announcer_ = nullptr;
-    QString endWords_; // what the game's last click did, until its end window says it
+    // The rules' keys page, made from the commands.
+    KeysPage keysPage_;
+    QAction* back_ = nullptr;
     QButtonGroup* levelButtons_ = nullptr;
     std::array<QRadioButton*, 3> levelItems_{};
 };

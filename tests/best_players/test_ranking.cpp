@@ -117,5 +117,22 @@ TEST(AtualizaGaleria, EqualScoresKeepTheOlderEntryAbove) {
     EXPECT_EQ(players.Recs(4, 4), TRecEntry{});
 }
 
+TEST(NameNewEntry, GivesTheEntryThePlayersNameCutToTheTableWidthAndNothingOnceItIsGone) {
+    BestPlayers players;
+    players.PlayerName = QStringLiteral("Annabel Lee of the Kingdom by the Sea");
+    AtualizaGaleria(players, 6, 700, 0, 100.0);
+    NameNewEntry(players);
+    EXPECT_EQ(players.Recs(6, 1).Name, QStringLiteral("Annabel Lee of the K"));
+
+    // A Reset took the entry away while the gallery was open: no row takes the name.
+    EmptyEntry(players.Recs(6, 1));
+    players.GalleryPos = kNoEntry;
+    players.PlayerName = QStringLiteral("Ann");
+    NameNewEntry(players);
+    for (int level = kFirstLevel; level <= kLastLevel; ++level)
+        for (int rank = 1; rank <= kRanks; ++rank)
+            EXPECT_EQ(players.Recs(level, rank), TRecEntry{}) << level << " " << rank;
+}
+
 } // namespace
 } // namespace drupo

@@ -9,6 +9,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QImage>
@@ -490,26 +491,45 @@ void TestMessageRules::rulesShowingRestoresCaptionAndMemoAndKeepsTypedText() {
     QVERIFY(dlg.Memo1->toPlainText().startsWith(QStringLiteral("Ann was hereRULES\n")));
 }
 
-// The keys page as the player reads it, each key named as its shortcut names it.
-const QString kKeysPage =
-    QStringLiteral("KEYS\n"
-                   "\n"
-                   "Arrows: move the cursor one cell.\n"
-                   "Home, End: the cursor to the start or end of its row.\n"
-                   "Page Up, Page Down: the cursor to the top or bottom of its column.\n"
-                   "Space, Enter: play the tile under the cursor.\n"
-                   "Ctrl+Z, Backspace: Back (so does the right mouse button).\n"
-                   "Ctrl+N, F2: New game.\n"
-                   "Ctrl+4, Ctrl+5, Ctrl+6: play with 4, 5 or 6 colors (deals a new game).\n"
-                   "Ctrl+M: Mute on or off.\n"
-                   "F1: the rules; F1 again: these keys.\n"
-                   "Ctrl+G: the gallery of best players.\n"
-                   "Ctrl+Q: Exit.\n"
-                   "\n"
-                   "In the gallery, Esc asks to reset the table.\n");
+// A window's commands as it hands them to the rules: lines of text, and lines
+// with the keys of one or more commands; Help's keys turn the page.
+struct KeysFixture {
+    QAction back{QStringLiteral("Back")};
+    QAction level4{QStringLiteral("4 colors")};
+    QAction level5{QStringLiteral("5 colors")};
+    QAction help{QStringLiteral("Help")};
+    KeysPage page;
+
+    KeysFixture() {
+        back.setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)});
+        level4.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_4));
+        level5.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_5));
+        help.setShortcut(QKeySequence(Qt::Key_F1));
+        page.lines = {{QStringLiteral("KEYS"), {}},
+                      {QString(), {}},
+                      {QStringLiteral("Arrows: move the cursor one cell."), {}},
+                      {QStringLiteral("%1: Back."), {&back}},
+                      {QStringLiteral("%1: play with 4 or 5 colors."), {&level4, &level5}},
+                      {QStringLiteral("%1: the rules; %1 again: these keys."), {&help}},
+                      {QString(), {}},
+                      {QStringLiteral("In the gallery, Esc asks to reset the table."), {}}};
+        page.toggle = &help;
+    }
+};
+
+// The fixture's keys page as the player reads it, each key named as its shortcut names it.
+const QString kKeysPage = QStringLiteral("KEYS\n"
+                                         "\n"
+                                         "Arrows: move the cursor one cell.\n"
+                                         "Ctrl+Z, Backspace: Back.\n"
+                                         "Ctrl+4, Ctrl+5: play with 4 or 5 colors.\n"
+                                         "F1: the rules; F1 again: these keys.\n"
+                                         "\n"
+                                         "In the gallery, Esc asks to reset the table.\n");
 
 void TestMessageRules::f1TurnsBetweenTheRulesAndTheKeys() {
-    TFormRules dlg;
+    const KeysFixture keys;
+    TFormRules dlg(keys.page);
     const QString rules = dlg.Memo1->toPlainText();
     QStringList pages;
     const auto page = [&] {
@@ -539,7 +559,8 @@ void TestMessageRules::f1TurnsBetweenTheRulesAndTheKeys() {
 // A sentence runs on across the memo's lines for a screen reader's say-all,
 // while its lines stay those shown; the window and each page read whole.
 void TestMessageRules::screenReadersReadSentencesAndWholePages() {
-    TFormRules dlg;
+    const KeysFixture keys;
+    TFormRules dlg(keys.page);
     QAccessibleTextInterface* text =
         QAccessible::queryAccessibleInterface(dlg.Memo1)->textInterface();
     QVERIFY(text);
@@ -574,11 +595,11 @@ void TestMessageRules::screenReadersReadSentencesAndWholePages() {
              qPrintable(window));
     QVERIFY(window.endsWith(QStringLiteral("level of difficulty. F1 shows the keys of the game.")));
     QCOMPARE(window.count(QStringLiteral("F1 shows")), 1);
-    const QString keys =
+    const QString keysRead =
         QAccessible::queryAccessibleInterface(dlg.KeysMemo)->text(QAccessible::Description);
-    QVERIFY2(keys.startsWith(QStringLiteral("Arrows: move the cursor one cell. Home, End:")),
-             qPrintable(keys));
-    QVERIFY(keys.endsWith(QStringLiteral("reset the table. F1 shows the rules again.")));
+    QVERIFY2(keysRead.startsWith(QStringLiteral("Arrows: move the cursor one cell. Ctrl+Z,")),
+             qPrintable(keysRead));
+    QVERIFY(keysRead.endsWith(QStringLiteral("reset the table. F1 shows the rules again.")));
 
     // The page put away has no text, so that a say-all going on from the page
     // shown reads nothing more and stays there.

@@ -52,25 +52,26 @@ void RecordingListener::PlayCue(Cue cue) {
     events.push_back(kNames[static_cast<int>(cue)]);
 }
 
-void RecordingListener::GameOver(const MoveOutcome& lastClick) {
-    events.push_back("game-over, " + std::to_string(lastClick.removed) + " removed");
-}
-
-bool RecordingListener::RankFinishedGame() {
-    events.push_back("rank");
-    return makesEntry;
-}
-
-void RecordingListener::ShowGalleryForNewEntry() {
-    events.push_back("gallery");
+MoveOutcome GameRig::Click(int index) {
+    const MoveOutcome outcome = game.Image1Click(index);
+    if (!outcome.gameOver)
+        return outcome;
+    listener.events.push_back("game-over, " + std::to_string(outcome.removed) + " removed");
+    listener.events.push_back("rank");
+    // Finished even when the window fails, as the window finishes it.
+    struct Finish {
+        Game& game;
+        ~Finish() { game.FinishGame(); }
+    } finish{game};
+    if (makesEntry) {
+        listener.events.push_back("gallery");
+    } else {
+        game.PlayGameOverCue();
+        listener.events.push_back("message");
+    }
     if (duringEndWindow)
         duringEndWindow();
-}
-
-void RecordingListener::ShowGameOverMessage() {
-    events.push_back("message");
-    if (duringEndWindow)
-        duringEndWindow();
+    return outcome;
 }
 
 } // namespace drupo::test

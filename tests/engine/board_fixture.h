@@ -52,18 +52,10 @@ public:
     void AtualizaLabels() override { events.push_back("labels"); }
     void AtualizaBotoes() override { events.push_back("buttons"); }
     void PlayCue(Cue cue) override;
-    void ClearPendingEntry() override { events.push_back("clear-entry"); }
-    void GameOver(const MoveOutcome& lastClick) override;
-    bool RankFinishedGame() override;
-    void ShowGalleryForNewEntry() override;
-    void ShowGameOverMessage() override;
 
     std::vector<std::string> events;
     std::vector<Cue> cues;
     int cellChanges = 0;
-    bool makesEntry = false;
-    // Runs inside the end-of-game window call, as a modal window would.
-    std::function<void()> duringEndWindow;
 };
 
 // A game wired to the doubles above.
@@ -72,9 +64,16 @@ struct GameRig {
     ScriptedRandom random;
     RecordingListener listener;
     Game game{clock, random, listener};
+    // Whether a finished game makes an entry in its table.
+    bool makesEntry = false;
+    // Runs while the window on a game's end is open, as a modal window would.
+    std::function<void()> duringEndWindow;
 
     void Deal(const std::vector<std::string>& rows) { game.DealBoard(ParseBoard(rows)); }
-    void Click(int column, int row) { game.Image1Click(IndicePeca(column, row)); }
+    // A click as the window makes it: a click that ends the game goes on to
+    // the end the window runs, recorded among the listener's events.
+    MoveOutcome Click(int index);
+    void Click(int column, int row) { Click(IndicePeca(column, row)); }
     std::string Board() const { return RenderBoard(game.Current().Board); }
 };
 

@@ -98,7 +98,7 @@ TEST_P(RandomPlay, InvariantsScoreBackRedoAndTheEndHold) {
             rig.clock.Advance(units);
 
             const Snapshot before{rig.game.Current(), Faces(rig.game)};
-            rig.game.Image1Click(cell);
+            rig.Click(cell);
             const TGameState& after = rig.game.Current();
             const int removed = before.state.TilesLeft - after.TilesLeft;
             if (removed > 0) {

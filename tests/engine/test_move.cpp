@@ -151,8 +151,8 @@ TEST(EndOfGame, TilesLeftWithoutPairsEndsWithMessageThenEmptiesTheScreen) {
     rig.listener.events.clear();
     rig.Click(1, 12);
     const std::vector<std::string> expected{
-        "cue-move", "labels", "buttons", "game-over, 2 removed", "rank", "cue-game-over", "message",
-        "buttons"};
+        "cue-move", "labels",        "buttons", "game-over, 2 removed",
+        "rank",     "cue-game-over", "message", "buttons"};
     EXPECT_EQ(rig.listener.events, expected);
     for (int i = 0; i < kCells; ++i)
         EXPECT_FALSE(rig.game.Cell(i).visible) << i;
@@ -169,7 +169,7 @@ TEST(EndOfGame, ClearingTheBoardAtSixColoursWithAnEntryOpensTheGallerySilently) 
     rig.game.SetLevel(6);
     rig.Deal({"11"});
     rig.clock.Advance(5);
-    rig.listener.makesEntry = true;
+    rig.makesEntry = true;
     rig.listener.events.clear();
     rig.Click(2, 12);
     const std::vector<std::string> expected{
@@ -187,11 +187,32 @@ TEST(EndOfGame, GameOverCueIsPlayedEvenWhenMuted) {
     EXPECT_EQ(rig.listener.cues, std::vector<Cue>{Cue::GameOver});
 }
 
+TEST(EndOfGame, TheBoardStaysUntilTheWindowFinishesTheGame) {
+    GameRig rig;
+    rig.Deal({"1.", "22", "31"});
+    rig.listener.events.clear();
+    const MoveOutcome outcome = rig.game.Image1Click(IndicePeca(1, 11));
+    EXPECT_EQ(outcome, (MoveOutcome{2, true}));
+    // The window ranks the game and opens its window over the last board.
+    EXPECT_TRUE(rig.game.Cell(IndicePeca(1, 12)).visible);
+    EXPECT_TRUE(rig.game.CanGoBack());
+    EXPECT_TRUE(rig.game.Busy());
+    EXPECT_TRUE(rig.listener.cues == std::vector<Cue>{Cue::Move});
+
+    rig.listener.events.clear();
+    rig.game.FinishGame();
+    for (int i = 0; i < kCells; ++i)
+        EXPECT_FALSE(rig.game.Cell(i).visible) << i;
+    EXPECT_FALSE(rig.game.CanGoBack());
+    EXPECT_FALSE(rig.game.Busy());
+    EXPECT_EQ(rig.listener.events, std::vector<std::string>{"buttons"});
+}
+
 TEST(EndOfGame, ClickArrivingFromTheEndWindowIsIgnored) {
     GameRig rig;
     rig.Deal({"1.", "22", "31"}); // (1,12) and (2,12) are left after the move: no pair
     bool busyInside = false;
-    rig.listener.duringEndWindow = [&] {
+    rig.duringEndWindow = [&] {
         busyInside = rig.game.Busy();
         const auto eventsBefore = rig.listener.events.size();
         const auto scoreBefore = rig.game.Current().Score;
@@ -221,11 +242,11 @@ TEST(EndOfGame, BackIsDisabledAfterTheEndThoughMovesWereMade) {
 TEST(EndOfGame, AnErrorInTheEndWindowLeavesLaterClicksWorking) {
     GameRig rig;
     rig.Deal({"1.", "22", "31"});
-    rig.listener.duringEndWindow = [] { throw std::runtime_error("the window failed"); };
+    rig.duringEndWindow = [] { throw std::runtime_error("the window failed"); };
     EXPECT_THROW(rig.Click(1, 11), std::runtime_error);
     EXPECT_FALSE(rig.game.Busy());
 
-    rig.listener.duringEndWindow = nullptr;
+    rig.duringEndWindow = nullptr;
     rig.Deal({"11", "23"});
     rig.Click(1, 11);
     EXPECT_EQ(rig.Board(), RenderBoard({"..", "23"}));

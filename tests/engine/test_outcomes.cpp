@@ -33,7 +33,7 @@ TEST_P(ClickOutcome, SaysWhatTheClickDid) {
     GameRig rig;
     rig.Deal(c.rows);
     const TGameState before = rig.game.Current();
-    const MoveOutcome outcome = rig.game.Image1Click(IndicePeca(c.cell.column, c.cell.row));
+    const MoveOutcome outcome = rig.Click(IndicePeca(c.cell.column, c.cell.row));
     EXPECT_EQ(outcome, c.expected);
     EXPECT_EQ(outcome.removed, before.TilesLeft - rig.game.Current().TilesLeft);
     EXPECT_EQ(outcome.gameOver, BoardHidden(rig.game));
@@ -60,8 +60,8 @@ TEST(Outcome, AClickDuringTheEndOfGameRemovesNothing) {
     GameRig rig;
     rig.Deal({"11"});
     MoveOutcome nested{1, true};
-    rig.listener.duringEndWindow = [&] { nested = rig.game.Image1Click(IndicePeca(1, 12)); };
-    EXPECT_EQ(rig.game.Image1Click(IndicePeca(1, 12)), (MoveOutcome{2, true}));
+    rig.duringEndWindow = [&] { nested = rig.game.Image1Click(IndicePeca(1, 12)); };
+    EXPECT_EQ(rig.Click(IndicePeca(1, 12)), (MoveOutcome{2, true}));
     EXPECT_EQ(nested, MoveOutcome{});
 }
 

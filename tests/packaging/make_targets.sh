@@ -4,8 +4,9 @@
 #
 # SPDX-License-Identifier: MIT
 
-# What each Makefile target would run: only run, test, test-sanitize, fuzz and
-# deps may install Debian packages, and `make run` builds the game alone.
+# What each Makefile target would run: only run, test, test-release,
+# test-sanitize, fuzz and deps may install Debian packages, and `make run`
+# builds the game alone.
 set -euo pipefail
 SRC=${1:?usage: make_targets.sh SOURCE_DIR}
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -13,7 +14,7 @@ dry_run() { make -n -s -C "$SRC" BUILD="$WORK/build" "$1"; }
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
-for target in run test test-sanitize fuzz deps; do
+for target in run test test-release test-sanitize fuzz deps; do
   grep -q 'scripts/install-deps' <<< "$(dry_run "$target")" ||
     fail "make $target does not install what is missing"
 done

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -72,6 +73,7 @@ private slots:
     void namedEntryAndResetAreWrittenAtOnce();
     void failedWriteOnChangeIsReportedAndTheGameGoesOn();
     void helpButtonShowsTheRules();
+    void theRulesListEveryCommandWithItsKeys();
     void eachWindowIsMadeOnItsFirstUse_data();
     void eachWindowIsMadeOnItsFirstUse();
 
@@ -481,6 +483,32 @@ void TestMainWindow::helpButtonShowsTheRules() {
     });
     ClickWidget(form_->SpeedButton6);
     QCOMPARE(title, QStringLiteral("Drupo rules"));
+}
+
+void TestMainWindow::theRulesListEveryCommandWithItsKeys() {
+    CreateForm();
+    QString page;
+    OnNextModal([&](QWidget* modal) {
+        QTest::keyClick(modal, Qt::Key_F1);
+        page = static_cast<TFormRules*>(modal)->KeysMemo->toPlainText();
+    });
+    ClickWidget(form_->SpeedButton6);
+    QCOMPARE(page, QStringLiteral(
+                       "KEYS\n"
+                       "\n"
+                       "Arrows: move the cursor one cell.\n"
+                       "Home, End: the cursor to the start or end of its row.\n"
+                       "Page Up, Page Down: the cursor to the top or bottom of its column.\n"
+                       "Space, Enter: play the tile under the cursor.\n"
+                       "Ctrl+Z, Backspace: Back (so does the right mouse button).\n"
+                       "Ctrl+N, F2: New game.\n"
+                       "Ctrl+4, Ctrl+5, Ctrl+6: play with 4, 5 or 6 colors (deals a new game).\n"
+                       "Ctrl+M: Mute on or off.\n"
+                       "F1: the rules; F1 again: these keys.\n"
+                       "Ctrl+G: the gallery of best players.\n"
+                       "Ctrl+Q: Exit.\n"
+                       "\n"
+                       "In the gallery, Esc asks to reset the table.\n"));
 }
 
 void TestMainWindow::eachWindowIsMadeOnItsFirstUse_data() {
