@@ -102,7 +102,7 @@ TEST(NumberedDeal, AnUnnumberedDealDrawsItsNumberOnce) {
     EXPECT_EQ(rig.game.Current().Score, 0);
     EXPECT_EQ(rig.game.BackCount(), 1);
     EXPECT_EQ(rig.game.LastClickTime(), 0.25);
-    const std::vector<std::string> expected{"labels", "buttons", "clear-entry"};
+    const std::vector<std::string> expected{"labels", "buttons"};
     EXPECT_EQ(rig.listener.events, expected);
 
     rig.game.Deal();
@@ -127,7 +127,7 @@ TEST(Restart, DealsTheSameGameAgainAtItsLevel) {
     EXPECT_FALSE(rig.game.CanRedo());
     EXPECT_EQ(rig.game.LastClickTime(), rig.clock.timeOfDay);
     EXPECT_EQ(CheckInvariants(rig.game), "");
-    const std::vector<std::string> expected{"labels", "buttons", "clear-entry"};
+    const std::vector<std::string> expected{"labels", "buttons"};
     EXPECT_EQ(rig.listener.events, expected);
     EXPECT_EQ(rig.random.draws, 0);
 }

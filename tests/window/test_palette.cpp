@@ -34,6 +34,13 @@
 
 namespace {
 
+// A toolbar button takes its action's text for its tool tip and screen
+// reader, but draws only its glyph: the glyph test below checks those.
+bool ShowsOnlyItsIcon(const QAbstractButton* button) {
+    const auto* tool = qobject_cast<const QToolButton*>(button);
+    return tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull();
+}
+
 // Relative luminance and contrast ratio as the Web Content Accessibility
 // Guidelines define them; 4.5 is their least for text of this size.
 constexpr double kLeastContrast = 4.5;
@@ -109,7 +116,7 @@ std::vector<Text> TextsOf(QWidget* window) {
                              [label] { label->setText({}); },
                              [label, text] { label->setText(text); }});
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget);
-                   button && !button->text().isEmpty()) {
+                   button && !button->text().isEmpty() && !ShowsOnlyItsIcon(button)) {
             const QString text = button->text();
             button->setIcon({});
             texts.push_back({Describe(button, text), areaOf(button, button->rect()),
