@@ -211,8 +211,6 @@ void TForm1::CreateSidePanel() {
     GameNumberLabel->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                              Qt::TextSelectableByKeyboard);
     GameNumberLabel->setFocusPolicy(Qt::TabFocus);
-    //: What a screen reader calls the game number in the side panel.
-    GameNumberLabel->setAccessibleName(tr("Game number"));
 
     //: Caption above what taking the group under the pointer would score; at most about 12
     //: letters.
@@ -223,6 +221,7 @@ void TForm1::CreateSidePanel() {
     GroupLabel->setFont(SansSerif(13));
     GroupLabel->setWordWrap(true);
     GroupLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    GroupLabel->hide();
 }
 
 // The board takes the keyboard first, and a click on a control leaves it
@@ -373,6 +372,20 @@ void TForm1::ShowLevel(int level) {
     levelItems_[level - drupo::kMinLevel]->setChecked(true);
 }
 
+// A board given as it is has no number: nothing shows, and a screen reader
+// finds no empty label.
+void TForm1::ShowGameNumber() {
+    const std::optional<drupo::GameNumber> number = game_.Number();
+    const QString text = number ? ::GameNumberText(*number) : QString();
+    if (text == GameNumberLabel->text())
+        return;
+    GameNumberLabel->setText(text);
+    //: What a screen reader calls the game number in the side panel: %1 is the number, such as
+    //: 5-123456789.
+    GameNumberLabel->setAccessibleName(tr("Game number %1").arg(text));
+    GameNumberLabel->setVisible(number.has_value());
+}
+
 void TForm1::FollowBoard() {
     if (std::exchange(followPending_, true))
         return;
@@ -397,6 +410,8 @@ void TForm1::MarkGroup() {
                             ? QString()
                             : tr("%n tiles, %1 points (without time bonus)", nullptr, group.size)
                                   .arg(ThousandsText(group.points)));
+    // Hidden when empty: a screen reader finds no label without words.
+    GroupLabel->setVisible(group.size > 0);
 }
 
 void TForm1::Image1MouseUp() {
@@ -442,8 +457,7 @@ void TForm1::AtualizaLabels() {
     const drupo::TGameState& state = game_.Current();
     Panel4->setText(QString::number(state.TilesLeft));
     Panel5->setText(ThousandsText(state.Score));
-    const std::optional<drupo::GameNumber> number = game_.Number();
-    GameNumberLabel->setText(number ? ::GameNumberText(*number) : QString());
+    ShowGameNumber();
     FollowBoard();
 }
 

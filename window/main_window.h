@@ -140,6 +140,7 @@ private:
 
     // A new game: no entry of the last game's is pending any more.
     void Dealt(const drupo::DealOutcome& dealt);
+    void ShowGameNumber();
     // The Level box shows this level, without dealing.
     void ShowLevel(int level);
     // The mark and the group's figure follow the board once a command has
