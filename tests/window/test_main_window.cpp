@@ -84,6 +84,7 @@ private slots:
     void pointerMarksTheGroupUnderIt();
     void markIsDrawnOverTheGroupAlone();
     void markFollowsTheBoard();
+    void pointerMoveRepaintsOnlyWhatItsMarkChanged();
     void keyboardCursorMarksItsGroup();
     void redoKeysAndButtonFollowTheHistory();
     void restartDealsTheSameGameAgain();
@@ -723,6 +724,45 @@ void TestMainWindow::markFollowsTheBoard() {
     Point(form_->Panel3->mapTo(form_.get(), QPoint(50, 180))); // off the board
     QCOMPARE(Marked(), std::bitset<drupo::kCells>());
     QCOMPARE(GroupFigure(), QString());
+}
+
+namespace {
+
+// The parts of a widget repainted, as its paint events tell them.
+class PaintedRegion final : public QObject {
+public:
+    explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+// A pointer move repaints the cells of the group it leaves and of the one it
+// comes to, and nothing within a cell or between two cells of one group.
+void TestMainWindow::pointerMoveRepaintsOnlyWhatItsMarkChanged() {
+    CreateForm();
+    form_->Game().DealBoard(Board(kMarkBoard));
+    Point(CellPoint(3, 12));
+    QVERIFY(Marked().any());
+    PaintedRegion region(form_->Image217);
+    Point(CellPoint(3, 12) + QPoint(5, 5));
+    Point(CellPoint(2, 11));
+    QCoreApplication::processEvents();
+    QVERIFY(region.painted.isEmpty());
+    Point(CellPoint(1, 12));
+    QCoreApplication::processEvents();
+    QRegion expected;
+    for (const auto& [column, row] :
+         {std::pair{2, 11}, {3, 11}, {3, 12}, {1, 11}, {1, 12}, {2, 12}})
+        expected += form_->Image217->CellRect(drupo::IndicePeca(column, row));
+    QCOMPARE(region.painted, expected);
 }
 
 // While the keyboard is in use its cursor's group is marked; the mouse takes
