@@ -58,7 +58,7 @@ const Command kCommands[] = {
      //: Tool tip of the toolbar button that plays again the last move taken back.
      QT_TRANSLATE_NOOP("TForm1", "Redo"), "Ctrl+Shift+Z; Ctrl+Y",
      //: %1 is the keys' names ("Ctrl+Shift+Z, Ctrl+Y").
-     QT_TRANSLATE_NOOP("Keys", "%1: Redo, a move taken back played again."), nullptr,
+     QT_TRANSLATE_NOOP("Keys", "%1: Redo (play a move taken back again)."), nullptr,
      &TForm1::RedoButton, 5, "glyph_redo.bmp", [](TForm1& form) { form.Redo(); }, nullptr},
     {"newGame",
      //: Tool tip of the toolbar button that deals a new game.
@@ -70,14 +70,14 @@ const Command kCommands[] = {
      //: Tool tip of the toolbar button that deals the game in play again.
      QT_TRANSLATE_NOOP("TForm1", "Restart"), "Ctrl+R",
      //: %1 is the key's name ("Ctrl+R").
-     QT_TRANSLATE_NOOP("Keys", "%1: Restart, the same game again from its deal."), nullptr,
+     QT_TRANSLATE_NOOP("Keys", "%1: Restart (the same game again from its deal)."), nullptr,
      &TForm1::RestartButton, 6, "glyph_restart.bmp", [](TForm1& form) { form.Restart(); }, nullptr},
     {"playNumber",
      //: Tool tip of the toolbar button that asks for a game number (such as 5-123456789) and
      //: deals that game.
      QT_TRANSLATE_NOOP("TForm1", "Play game number…"), "Ctrl+Shift+N",
      //: %1 is the key's name ("Ctrl+Shift+N").
-     QT_TRANSLATE_NOOP("Keys", "%1: play a game by its number, such as 5-123456789."), nullptr,
+     QT_TRANSLATE_NOOP("Keys", "%1: play a game by its number (such as 5-123456789)."), nullptr,
      &TForm1::NumberButton, 7, "glyph_number.bmp", [](TForm1& form) { form.PlayGameNumber(); },
      nullptr},
     {"level4",

@@ -217,7 +217,7 @@ void TForm1::CreateSidePanel() {
     CaptionLabel(Panel3, tr("Group"), QRect(6, 312, 61, 16));
     GroupLabel = new QLabel(Panel3);
     GroupLabel->setObjectName(QStringLiteral("group"));
-    GroupLabel->setGeometry(6, 328, 94, 80);
+    GroupLabel->setGeometry(6, 328, 94, 96);
     GroupLabel->setFont(SansSerif(13));
     GroupLabel->setWordWrap(true);
     GroupLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
