@@ -214,7 +214,8 @@ void TForm1::CreateSidePanel() {
 
     //: Caption above what taking the group under the pointer would score; at most about 12
     //: letters.
-    CaptionLabel(Panel3, tr("Group"), QRect(6, 312, 61, 16));
+    groupCaption_ = CaptionLabel(Panel3, tr("Group"), QRect(6, 312, 61, 16));
+    groupCaption_->hide();
     GroupLabel = new QLabel(Panel3);
     GroupLabel->setObjectName(QStringLiteral("group"));
     GroupLabel->setGeometry(6, 328, 94, 96);
@@ -410,8 +411,9 @@ void TForm1::MarkGroup() {
                             ? QString()
                             : tr("%n tiles, %1 points (without time bonus)", nullptr, group.size)
                                   .arg(ThousandsText(group.points)));
-    // Hidden when empty: a screen reader finds no label without words.
+    // Shown over a group alone: a screen reader finds no label without words.
     GroupLabel->setVisible(group.size > 0);
+    groupCaption_->setVisible(group.size > 0);
 }
 
 void TForm1::Image1MouseUp() {

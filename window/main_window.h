@@ -176,6 +176,7 @@ private:
     KeysPage keysPage_;
     QAction* back_ = nullptr;
     QAction* redo_ = nullptr;
+    QLabel* groupCaption_ = nullptr;
     std::optional<drupo::GameNumber> firstGame_;
     // The cell under the pointer, -1 off the board; and which of the pointer
     // and the keyboard's cursor was used last, whose group is marked.
