@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     LazySoundCues cues;
-    TForm1 form(tiles, cues, random);
+    TForm1 form(tiles, cues, random, commandLine.game);
     QObject::connect(&form, &TForm1::firstPainted, &cues, &LazySoundCues::Load,
                      Qt::QueuedConnection);
     // The shown window takes the icon up when it comes.

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <vector>
+
 namespace {
 
 class SilentCues final : public CueSink {
@@ -61,6 +63,24 @@ private slots:
             QCoreApplication::processEvents();
             form_->Image1Click(cell_);
             QCoreApplication::processEvents();
+        }
+    }
+
+    // The pointer across every cell of the board, row by row, each step
+    // marking the group under it and repainting what changed.
+    void pointerAcrossTheBoard() {
+        form_->Game().DealBoard(full_);
+        QCoreApplication::processEvents();
+        QWindow* window = form_->windowHandle();
+        std::vector<QPoint> points;
+        for (int i = 0; i < drupo::kCells; ++i)
+            points.push_back(
+                form_->Image217->mapTo(form_.get(), form_->Image217->CellRect(i).center()));
+        QBENCHMARK {
+            for (const QPoint& point : points) {
+                QTest::mouseMove(window, point);
+                QCoreApplication::processEvents();
+            }
         }
     }
 

@@ -776,6 +776,37 @@ def reset_glyph(scale=1):
     )
 
 
+def mirror(img):
+    return [list(reversed(row)) for row in img]
+
+
+def restart_glyph(scale=1):
+    """A ring arrow turning clockwise back to its start: the same game again."""
+
+    def ring(u, v):
+        dx, dy = u - 8, v - 8.5
+        r2 = dx * dx + dy * dy
+        gap = dy < 0 and dx > 0 and dy < -0.2 * dx  # the top right, where the arrow ends
+        return 3.2**2 <= r2 <= 6.3**2 and not gap
+
+    def head(u, v):
+        return 7.5 <= u < 12.5 and abs(v - 3.75) <= (12.5 - u) * 0.62
+
+    return glyph_from_mask(16 * scale, lambda u, v: ring(u, v) or head(u, v), key("b"), key("n"),
+                           scale=scale)
+
+
+def number_glyph(scale=1):
+    """A number sign: a game by its number."""
+
+    def inside(u, v):
+        bar = 2 <= v < 14 and (4.5 <= u - 0.25 * (8 - v) < 7 or 9 <= u - 0.25 * (8 - v) < 11.5)
+        rung = 2 <= u < 14 and (4.5 <= v < 7 or 9.5 <= v < 12)
+        return bar or rung
+
+    return glyph_from_mask(16 * scale, inside, key("y"), key("u"), scale=scale)
+
+
 def make_glyphs():
     glyphs = [
         ("glyph_new.bmp", parse_glyph(GLYPH_NEW), "kl"),
@@ -783,6 +814,9 @@ def make_glyphs():
         ("glyph_gallery.bmp", parse_glyph(GLYPH_GALLERY), "kn"),
         ("glyph_help.bmp", help_glyph(), "or"),
         ("glyph_exit.bmp", moon_glyph(), "o"),
+        ("glyph_redo.bmp", mirror(parse_glyph(GLYPH_BACK)), "nm"),
+        ("glyph_restart.bmp", restart_glyph(), "n"),
+        ("glyph_number.bmp", number_glyph(), "u"),
     ]
     for name, img, ink in glyphs:
         rows = side_by_side(img, ink_of(ink))
@@ -796,6 +830,9 @@ def make_glyphs():
         ("glyph_gallery.bmp", gallery_glyph_2x(), "kn"),
         ("glyph_help.bmp", help_glyph_2x(), "or"),
         ("glyph_exit.bmp", moon_glyph(scale=2), "o"),
+        ("glyph_redo.bmp", mirror(back_glyph_2x()), "nm"),
+        ("glyph_restart.bmp", restart_glyph(scale=2), "n"),
+        ("glyph_number.bmp", number_glyph(scale=2), "u"),
     ]
     for name, img, ink in glyphs_2x:
         rows = side_by_side(img, ink_of(ink))

@@ -53,6 +53,14 @@
             <numerusform>%1 Punkte, %n Steine übrig.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Move played again.</source>
+        <translation>Zug wiederholt.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Nichts zu wiederholen.</translation>
+    </message>
 </context>
 <context>
     <name>BoardKeyboard</name>
@@ -215,35 +223,57 @@
     </message>
     <message>
         <source>%1: Back (so does the right mouse button).</source>
+        <extracomment>%1 is the keys&apos; names (&quot;Ctrl+Z, Backspace&quot;).</extracomment>
         <translation>%1: Zug zurück (wie die rechte Maustaste).</translation>
     </message>
     <message>
         <source>%1: New game.</source>
+        <extracomment>%1 is the keys&apos; names (&quot;Ctrl+N, F2&quot;).</extracomment>
         <translation>%1: Neues Spiel.</translation>
     </message>
     <message>
         <source>%1: play with 4, 5 or 6 colors (deals a new game).</source>
+        <extracomment>%1 is the keys&apos; names (&quot;Ctrl+4, Ctrl+5, Ctrl+6&quot;).</extracomment>
         <translation>%1: mit 4, 5 oder 6 Farben spielen (teilt neu aus).</translation>
     </message>
     <message>
         <source>%1: Mute on or off.</source>
+        <extracomment>%1 is the key&apos;s name (&quot;Ctrl+M&quot;).</extracomment>
         <translation>%1: Ton aus oder an.</translation>
     </message>
     <message>
         <source>%1: the rules; %1 again: these keys.</source>
+        <extracomment>%1 is the key&apos;s name (&quot;F1&quot;).</extracomment>
         <translation>%1: die Regeln; noch einmal %1: diese Tasten.</translation>
     </message>
     <message>
         <source>%1: the gallery of best players.</source>
+        <extracomment>%1 is the key&apos;s name (&quot;Ctrl+G&quot;).</extracomment>
         <translation>%1: die Bestenliste.</translation>
     </message>
     <message>
         <source>%1: Exit.</source>
+        <extracomment>%1 is the key&apos;s name (&quot;Ctrl+Q&quot;).</extracomment>
         <translation>%1: Beenden.</translation>
     </message>
     <message>
         <source>In the gallery, Esc asks to reset the table.</source>
         <translation>In der Bestenliste fragt Esc, ob sie geleert werden soll.</translation>
+    </message>
+    <message>
+        <source>%1: Redo (play a move taken back again).</source>
+        <extracomment>%1 is the keys&apos; names (&quot;Ctrl+Shift+Z, Ctrl+Y&quot;).</extracomment>
+        <translation>%1: Wiederholen (einen zurückgenommenen Zug erneut spielen).</translation>
+    </message>
+    <message>
+        <source>%1: Restart (the same game again from its deal).</source>
+        <extracomment>%1 is the key&apos;s name (&quot;Ctrl+R&quot;).</extracomment>
+        <translation>%1: Neu beginnen (dasselbe Spiel noch einmal von vorn).</translation>
+    </message>
+    <message>
+        <source>%1: play a game by its number (such as 5-123456789).</source>
+        <extracomment>%1 is the key&apos;s name (&quot;Ctrl+Shift+N&quot;).</extracomment>
+        <translation>%1: ein Spiel nach seiner Nummer spielen (etwa 5-123456789).</translation>
     </message>
 </context>
 <context>
@@ -461,6 +491,44 @@
         <extracomment>Check box that silences the sounds of moves; at most about 10 letters.</extracomment>
         <translation>Ton aus</translation>
     </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>Tool tip of the toolbar button that plays again the last move taken back.</extracomment>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <extracomment>Tool tip of the toolbar button that deals the game in play again.</extracomment>
+        <translation>Neu beginnen</translation>
+    </message>
+    <message>
+        <source>Play game number…</source>
+        <extracomment>Tool tip of the toolbar button that asks for a game number (such as 5-123456789) and deals that game.</extracomment>
+        <translation>Spiel nach Nummer…</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <extracomment>Caption above the game number (such as 5-123456789); at most about 12 letters.</extracomment>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <extracomment>Caption above what taking the group under the pointer would score; at most about 12 letters.</extracomment>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Game number %1</source>
+        <extracomment>What a screen reader calls the game number in the side panel: %1 is the number, such as 5-123456789.</extracomment>
+        <translation>Spielnummer %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles, %1 points (without time bonus)</source>
+        <extracomment>What taking the marked group would score: %n tiles, %1 points. A click&apos;s bonus for speed is not known before the click, and is left out.</extracomment>
+        <translation>
+            <numerusform>%n Stein, %1 Punkte (ohne Zeitbonus)</numerusform>
+            <numerusform>%n Steine, %1 Punkte (ohne Zeitbonus)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFormRules</name>
@@ -646,6 +714,19 @@ eingestellten Stufe.</translation>
         <source>Reset gallery?</source>
         <extracomment>Asked before every entry of the table shown is removed.</extracomment>
         <translation>Bestenliste leeren?</translation>
+    </message>
+</context>
+<context>
+    <name>TGameNumberDialog</name>
+    <message>
+        <source>Play game number</source>
+        <extracomment>Title of the small window that asks for a game number to play.</extracomment>
+        <translation>Spiel nach Nummer</translation>
+    </message>
+    <message>
+        <source>Game number, such as 5-123456789:</source>
+        <extracomment>Above the box where the player types a game number.</extracomment>
+        <translation>Spielnummer, etwa 5-123456789:</translation>
     </message>
 </context>
 <context>

@@ -36,4 +36,15 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>TForm1</name>
+    <message numerus="yes">
+        <source>%n tiles, %1 points (without time bonus)</source>
+        <extracomment>What taking the marked group would score: %n tiles, %1 points. A click&apos;s bonus for speed is not known before the click, and is left out.</extracomment>
+        <translation>
+            <numerusform>%n tile, %1 points (without time bonus)</numerusform>
+            <numerusform>%n tiles, %1 points (without time bonus)</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -53,6 +53,14 @@
             <numerusform>%1 puntos, quedan %n fichas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Move played again.</source>
+        <translation>Jugada rehecha.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>No hay nada que rehacer.</translation>
+    </message>
 </context>
 <context>
     <name>BoardKeyboard</name>
@@ -215,35 +223,57 @@
     </message>
     <message>
         <source>%1: Back (so does the right mouse button).</source>
+        <extracomment>%1 is the keys&apos; names (&quot;Ctrl+Z, Backspace&quot;).</extracomment>
         <translation>%1: Deshacer (igual que el botón derecho del ratón).</translation>
     </message>
     <message>
         <source>%1: New game.</source>
+        <extracomment>%1 is the keys&apos; names (&quot;Ctrl+N, F2&quot;).</extracomment>
         <translation>%1: Nueva partida.</translation>
     </message>
     <message>
         <source>%1: play with 4, 5 or 6 colors (deals a new game).</source>
+        <extracomment>%1 is the keys&apos; names (&quot;Ctrl+4, Ctrl+5, Ctrl+6&quot;).</extracomment>
         <translation>%1: jugar con 4, 5 o 6 colores (reparte una nueva partida).</translation>
     </message>
     <message>
         <source>%1: Mute on or off.</source>
+        <extracomment>%1 is the key&apos;s name (&quot;Ctrl+M&quot;).</extracomment>
         <translation>%1: activa o desactiva el sonido.</translation>
     </message>
     <message>
         <source>%1: the rules; %1 again: these keys.</source>
+        <extracomment>%1 is the key&apos;s name (&quot;F1&quot;).</extracomment>
         <translation>%1: las reglas; %1 otra vez: estas teclas.</translation>
     </message>
     <message>
         <source>%1: the gallery of best players.</source>
+        <extracomment>%1 is the key&apos;s name (&quot;Ctrl+G&quot;).</extracomment>
         <translation>%1: los récords.</translation>
     </message>
     <message>
         <source>%1: Exit.</source>
+        <extracomment>%1 is the key&apos;s name (&quot;Ctrl+Q&quot;).</extracomment>
         <translation>%1: Salir.</translation>
     </message>
     <message>
         <source>In the gallery, Esc asks to reset the table.</source>
         <translation>En los récords, Esc pregunta si borrar la tabla.</translation>
+    </message>
+    <message>
+        <source>%1: Redo (play a move taken back again).</source>
+        <extracomment>%1 is the keys&apos; names (&quot;Ctrl+Shift+Z, Ctrl+Y&quot;).</extracomment>
+        <translation>%1: Rehacer (vuelve a jugar una jugada deshecha).</translation>
+    </message>
+    <message>
+        <source>%1: Restart (the same game again from its deal).</source>
+        <extracomment>%1 is the key&apos;s name (&quot;Ctrl+R&quot;).</extracomment>
+        <translation>%1: Reiniciar (la misma partida otra vez, desde el reparto).</translation>
+    </message>
+    <message>
+        <source>%1: play a game by its number (such as 5-123456789).</source>
+        <extracomment>%1 is the key&apos;s name (&quot;Ctrl+Shift+N&quot;).</extracomment>
+        <translation>%1: jugar una partida por su número (como 5-123456789).</translation>
     </message>
 </context>
 <context>
@@ -461,6 +491,44 @@
         <extracomment>Check box that silences the sounds of moves; at most about 10 letters.</extracomment>
         <translation>Sin sonido</translation>
     </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>Tool tip of the toolbar button that plays again the last move taken back.</extracomment>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <extracomment>Tool tip of the toolbar button that deals the game in play again.</extracomment>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Play game number…</source>
+        <extracomment>Tool tip of the toolbar button that asks for a game number (such as 5-123456789) and deals that game.</extracomment>
+        <translation>Jugar partida por número…</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <extracomment>Caption above the game number (such as 5-123456789); at most about 12 letters.</extracomment>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <extracomment>Caption above what taking the group under the pointer would score; at most about 12 letters.</extracomment>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Game number %1</source>
+        <extracomment>What a screen reader calls the game number in the side panel: %1 is the number, such as 5-123456789.</extracomment>
+        <translation>Número de partida %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles, %1 points (without time bonus)</source>
+        <extracomment>What taking the marked group would score: %n tiles, %1 points. A click&apos;s bonus for speed is not known before the click, and is left out.</extracomment>
+        <translation>
+            <numerusform>%n ficha, %1 puntos (sin bonificación de tiempo)</numerusform>
+            <numerusform>%n fichas, %1 puntos (sin bonificación de tiempo)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFormRules</name>
@@ -645,6 +713,19 @@ tabla del nivel de dificultad elegido.</translation>
         <source>Reset gallery?</source>
         <extracomment>Asked before every entry of the table shown is removed.</extracomment>
         <translation>¿Borrar los récords?</translation>
+    </message>
+</context>
+<context>
+    <name>TGameNumberDialog</name>
+    <message>
+        <source>Play game number</source>
+        <extracomment>Title of the small window that asks for a game number to play.</extracomment>
+        <translation>Jugar partida por número</translation>
+    </message>
+    <message>
+        <source>Game number, such as 5-123456789:</source>
+        <extracomment>Above the box where the player types a game number.</extracomment>
+        <translation>Número de partida, como 5-123456789:</translation>
     </message>
 </context>
 <context>

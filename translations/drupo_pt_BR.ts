@@ -53,6 +53,14 @@
             <numerusform>%1 pontos, restam %n peças.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Move played again.</source>
+        <translation>Jogada refeita.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Nada para refazer.</translation>
+    </message>
 </context>
 <context>
     <name>BoardKeyboard</name>
@@ -215,35 +223,57 @@
     </message>
     <message>
         <source>%1: Back (so does the right mouse button).</source>
+        <extracomment>%1 is the keys&apos; names (&quot;Ctrl+Z, Backspace&quot;).</extracomment>
         <translation>%1: Desfazer (como o botão direito do mouse).</translation>
     </message>
     <message>
         <source>%1: New game.</source>
+        <extracomment>%1 is the keys&apos; names (&quot;Ctrl+N, F2&quot;).</extracomment>
         <translation>%1: Novo jogo.</translation>
     </message>
     <message>
         <source>%1: play with 4, 5 or 6 colors (deals a new game).</source>
+        <extracomment>%1 is the keys&apos; names (&quot;Ctrl+4, Ctrl+5, Ctrl+6&quot;).</extracomment>
         <translation>%1: jogar com 4, 5 ou 6 cores (distribui um novo jogo).</translation>
     </message>
     <message>
         <source>%1: Mute on or off.</source>
+        <extracomment>%1 is the key&apos;s name (&quot;Ctrl+M&quot;).</extracomment>
         <translation>%1: liga ou desliga o som.</translation>
     </message>
     <message>
         <source>%1: the rules; %1 again: these keys.</source>
+        <extracomment>%1 is the key&apos;s name (&quot;F1&quot;).</extracomment>
         <translation>%1: as regras; %1 de novo: estas teclas.</translation>
     </message>
     <message>
         <source>%1: the gallery of best players.</source>
+        <extracomment>%1 is the key&apos;s name (&quot;Ctrl+G&quot;).</extracomment>
         <translation>%1: a tabela de recordes.</translation>
     </message>
     <message>
         <source>%1: Exit.</source>
+        <extracomment>%1 is the key&apos;s name (&quot;Ctrl+Q&quot;).</extracomment>
         <translation>%1: Sair.</translation>
     </message>
     <message>
         <source>In the gallery, Esc asks to reset the table.</source>
         <translation>Nos recordes, Esc pergunta se deve zerar a tabela.</translation>
+    </message>
+    <message>
+        <source>%1: Redo (play a move taken back again).</source>
+        <extracomment>%1 is the keys&apos; names (&quot;Ctrl+Shift+Z, Ctrl+Y&quot;).</extracomment>
+        <translation>%1: Refazer (joga de novo uma jogada desfeita).</translation>
+    </message>
+    <message>
+        <source>%1: Restart (the same game again from its deal).</source>
+        <extracomment>%1 is the key&apos;s name (&quot;Ctrl+R&quot;).</extracomment>
+        <translation>%1: Recomeçar (o mesmo jogo de novo, desde o início).</translation>
+    </message>
+    <message>
+        <source>%1: play a game by its number (such as 5-123456789).</source>
+        <extracomment>%1 is the key&apos;s name (&quot;Ctrl+Shift+N&quot;).</extracomment>
+        <translation>%1: jogar um jogo pelo número (como 5-123456789).</translation>
     </message>
 </context>
 <context>
@@ -461,6 +491,44 @@
         <extracomment>Check box that silences the sounds of moves; at most about 10 letters.</extracomment>
         <translation>Sem som</translation>
     </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>Tool tip of the toolbar button that plays again the last move taken back.</extracomment>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <extracomment>Tool tip of the toolbar button that deals the game in play again.</extracomment>
+        <translation>Recomeçar</translation>
+    </message>
+    <message>
+        <source>Play game number…</source>
+        <extracomment>Tool tip of the toolbar button that asks for a game number (such as 5-123456789) and deals that game.</extracomment>
+        <translation>Jogar pelo número…</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <extracomment>Caption above the game number (such as 5-123456789); at most about 12 letters.</extracomment>
+        <translation>Jogo</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <extracomment>Caption above what taking the group under the pointer would score; at most about 12 letters.</extracomment>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Game number %1</source>
+        <extracomment>What a screen reader calls the game number in the side panel: %1 is the number, such as 5-123456789.</extracomment>
+        <translation>Número do jogo %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles, %1 points (without time bonus)</source>
+        <extracomment>What taking the marked group would score: %n tiles, %1 points. A click&apos;s bonus for speed is not known before the click, and is left out.</extracomment>
+        <translation>
+            <numerusform>%n peça, %1 pontos (sem bônus de tempo)</numerusform>
+            <numerusform>%n peças, %1 pontos (sem bônus de tempo)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFormRules</name>
@@ -646,6 +714,19 @@ escolhido.</translation>
         <source>Reset gallery?</source>
         <extracomment>Asked before every entry of the table shown is removed.</extracomment>
         <translation>Zerar os recordes?</translation>
+    </message>
+</context>
+<context>
+    <name>TGameNumberDialog</name>
+    <message>
+        <source>Play game number</source>
+        <extracomment>Title of the small window that asks for a game number to play.</extracomment>
+        <translation>Jogar pelo número</translation>
+    </message>
+    <message>
+        <source>Game number, such as 5-123456789:</source>
+        <extracomment>Above the box where the player types a game number.</extracomment>
+        <translation>Número do jogo, como 5-123456789:</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,13 @@ void BoardAnnouncer::TookBack(bool tookBack) {
         Tell(tr("Nothing to take back."));
 }
 
+void BoardAnnouncer::Redone(bool redone) {
+    if (redone)
+        Tell(tr("Move played again.") + QLatin1Char(' ') + Tally());
+    else
+        Tell(tr("Nothing to redo."));
+}
+
 void BoardAnnouncer::Dealt(const drupo::DealOutcome& dealt) {
     Tell(tr("New game, %n colors.", nullptr, dealt.level) + QLatin1Char(' ') + Tally());
 }

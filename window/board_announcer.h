@@ -33,6 +33,7 @@ public:
     // which the window opened on the end says.
     QString PlayedWords(const drupo::MoveOutcome& outcome) const;
     void TookBack(bool tookBack);
+    void Redone(bool redone);
     void Dealt(const drupo::DealOutcome& dealt);
 
     // The score and the tiles left, as they follow a result: "Score 1,343,

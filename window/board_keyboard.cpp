@@ -220,12 +220,14 @@ bool BoardKeyboard::KeyPressed(const QKeyEvent& key) {
         outcome_.clear(); // the news is old once the player looks elsewhere
         ShowFrame();
         frame_->update(was);
+        emit cursorUsed();
         AnnounceCell();
         return true;
     }
     if (*command != KeyCommand::Play)
         return false;
     ShowFrame();
+    emit cursorUsed();
     // Held down, the key plays once.
     if (!key.isAutoRepeat() && game_.Cell(cursor_.Index()).visible) {
         emit cellPlayed(cursor_.Index());

@@ -48,6 +48,8 @@ public:
 signals:
     // Space or Enter on a cell that shows a tile: the click a mouse would make.
     void cellPlayed(int index);
+    // A key moved the cursor or played the cell under it.
+    void cursorUsed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -54,12 +54,32 @@ const Command kCommands[] = {
                        "The right mouse button on the board also takes a move back."),
      &TForm1::SpeedButton5, 1, "glyph_back.bmp", [](TForm1& form) { form.SpeedButton5Click(); },
      nullptr},
+    {"redo",
+     //: Tool tip of the toolbar button that plays again the last move taken back.
+     QT_TRANSLATE_NOOP("TForm1", "Redo"), "Ctrl+Shift+Z; Ctrl+Y",
+     //: %1 is the keys' names ("Ctrl+Shift+Z, Ctrl+Y").
+     QT_TRANSLATE_NOOP("Keys", "%1: Redo (play a move taken back again)."), nullptr,
+     &TForm1::RedoButton, 5, "glyph_redo.bmp", [](TForm1& form) { form.Redo(); }, nullptr},
     {"newGame",
      //: Tool tip of the toolbar button that deals a new game.
      QT_TRANSLATE_NOOP("TForm1", "New game"), "Ctrl+N; F2",
      //: %1 is the keys' names ("Ctrl+N, F2").
      QT_TRANSLATE_NOOP("Keys", "%1: New game."), nullptr, &TForm1::SpeedButton1, 0, "glyph_new.bmp",
      [](TForm1& form) { form.SpeedButton1Click(); }, nullptr},
+    {"restart",
+     //: Tool tip of the toolbar button that deals the game in play again.
+     QT_TRANSLATE_NOOP("TForm1", "Restart"), "Ctrl+R",
+     //: %1 is the key's name ("Ctrl+R").
+     QT_TRANSLATE_NOOP("Keys", "%1: Restart (the same game again from its deal)."), nullptr,
+     &TForm1::RestartButton, 6, "glyph_restart.bmp", [](TForm1& form) { form.Restart(); }, nullptr},
+    {"playNumber",
+     //: Tool tip of the toolbar button that asks for a game number (such as 5-123456789) and
+     //: deals that game.
+     QT_TRANSLATE_NOOP("TForm1", "Play game number…"), "Ctrl+Shift+N",
+     //: %1 is the key's name ("Ctrl+Shift+N").
+     QT_TRANSLATE_NOOP("Keys", "%1: play a game by its number (such as 5-123456789)."), nullptr,
+     &TForm1::NumberButton, 7, "glyph_number.bmp", [](TForm1& form) { form.PlayGameNumber(); },
+     nullptr},
     {"level4",
      //: An item of the Level box; at most about 10 letters.
      QT_TRANSLATE_NOOP("TForm1", "4 colors"), "Ctrl+4",
@@ -203,6 +223,8 @@ void TForm1::CreateCommands() {
             keysPage_.toggle = action;
         if (QLatin1String(c.name) == QLatin1String("back"))
             back_ = action;
+        if (QLatin1String(c.name) == QLatin1String("redo"))
+            redo_ = action;
     }
     for (const char* line : kLastLines)
         keysPage_.lines.append({Translated("Keys", line), {}});

@@ -13,6 +13,8 @@
 #include "error_box.h"
 #include "gallery.h"
 #include "gallery_accessible.h"
+#include "game_number_dialog.h"
+#include "game_number_text.h"
 #include "group_box_style.h"
 #include "message_window.h"
 #include "number_text.h"
@@ -31,6 +33,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <utility>
 
@@ -77,12 +80,19 @@ QLabel* CaptionLabel(QWidget* parent, const QString& text, QRect geometry) {
 
 } // namespace
 
-TForm1::TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& random, QWidget* parent)
-    : TForm1(tiles, cues, random, localClock_, parent) {}
+TForm1::TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& random,
+               std::optional<drupo::GameNumber> firstGame, QWidget* parent)
+    : TForm1(tiles, cues, random, localClock_, firstGame, parent) {}
 
 TForm1::TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& random,
                const drupo::Clock& clock, QWidget* parent)
-    : QMainWindow(parent), tiles_(tiles), cues_(cues), clock_(clock), game_(clock_, random, *this) {
+    : TForm1(tiles, cues, random, clock, std::nullopt, parent) {}
+
+TForm1::TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& random,
+               const drupo::Clock& clock, std::optional<drupo::GameNumber> firstGame,
+               QWidget* parent)
+    : QMainWindow(parent), tiles_(tiles), cues_(cues), clock_(clock), game_(clock_, random, *this),
+      firstGame_(firstGame) {
     CreateControls();
     CreateKeyboard();
     NameForAccessibility({Panel1, Panel3, Panel2, {{Panel4, Label1}, {Panel5, Label2}}});
@@ -129,6 +139,13 @@ void TForm1::CreateControls() {
     Image217->SetBackdrop(ReadPicture(QStringLiteral("backdrop.bmp")));
     connect(Image217, &BoardWidget::cellClicked, this, &TForm1::Image1Click);
     connect(Image217, &BoardWidget::rightButtonReleased, this, &TForm1::Image1MouseUp);
+    connect(Image217, &BoardWidget::pointerCellChanged, this, [this](int cell) {
+        pointerCell_ = cell;
+        // Leaving the board does not take the mark from the keyboard's cursor.
+        if (cell >= 0)
+            markAtCursor_ = false;
+        MarkGroup();
+    });
 
     Panel1 = new QFrame(client);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -182,6 +199,30 @@ void TForm1::CreateSidePanel() {
     CheckBox1 = new QCheckBox(tr("Mute"), Panel3);
     CheckBox1->setGeometry(8, 236, 85, 17);
     connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
+
+    //: Caption above the game number (such as 5-123456789); at most about 12 letters.
+    CaptionLabel(Panel3, tr("Game"), QRect(6, 266, 61, 16));
+    GameNumberLabel = new QLabel(Panel3);
+    GameNumberLabel->setObjectName(QStringLiteral("gameNumber"));
+    GameNumberLabel->setGeometry(6, 282, 94, 20);
+    GameNumberLabel->setFont(SansSerif(13));
+    // Selected and copied to be played again or passed on; Tab reaches it,
+    // and a click leaves the keyboard on the board.
+    GameNumberLabel->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                             Qt::TextSelectableByKeyboard);
+    GameNumberLabel->setFocusPolicy(Qt::TabFocus);
+
+    //: Caption above what taking the group under the pointer would score; at most about 12
+    //: letters.
+    groupCaption_ = CaptionLabel(Panel3, tr("Group"), QRect(6, 312, 61, 16));
+    groupCaption_->hide();
+    GroupLabel = new QLabel(Panel3);
+    GroupLabel->setObjectName(QStringLiteral("group"));
+    GroupLabel->setGeometry(6, 328, 94, 96);
+    GroupLabel->setFont(SansSerif(13));
+    GroupLabel->setWordWrap(true);
+    GroupLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    GroupLabel->hide();
 }
 
 // The board takes the keyboard first, and a click on a control leaves it
@@ -191,6 +232,10 @@ void TForm1::CreateSidePanel() {
 void TForm1::CreateKeyboard() {
     keyboard_ = new BoardKeyboard(Image217, game_);
     connect(keyboard_, &BoardKeyboard::cellPlayed, this, &TForm1::Image1Click);
+    connect(keyboard_, &BoardKeyboard::cursorUsed, this, [this] {
+        markAtCursor_ = true;
+        MarkGroup();
+    });
     announcer_ = new BoardAnnouncer(game_, keyboard_, Panel4, Panel5);
     for (QAbstractButton* control : Panel3->findChildren<QAbstractButton*>())
         control->setFocusPolicy(Qt::NoFocus);
@@ -213,7 +258,10 @@ void TForm1::FormCreate() {
     if (!recordsNotice.isEmpty())
         startupNotices_ << recordsNotice;
     formReady_ = true;
-    SpeedButton1Click();
+    if (firstGame_)
+        PlayGame(*firstGame_);
+    else
+        SpeedButton1Click();
 }
 
 void TForm1::ShowStartupNotices() {
@@ -301,6 +349,73 @@ void TForm1::Dealt(const drupo::DealOutcome& dealt) {
     announcer_->Dealt(dealt);
 }
 
+void TForm1::PlayGame(drupo::GameNumber game) {
+    Dealt(game_.Deal(game));
+    ShowLevel(game_.Level());
+}
+
+void TForm1::PlayGameNumber() {
+    TGameNumberDialog dialog(game_.Number(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        PlayGame(dialog.Game());
+}
+
+void TForm1::Restart() {
+    Dealt(game_.Restart());
+}
+
+void TForm1::Redo() {
+    announcer_->Redone(game_.Redo());
+}
+
+void TForm1::ShowLevel(int level) {
+    const QSignalBlocker quiet(levelButtons_);
+    levelItems_[level - drupo::kMinLevel]->setChecked(true);
+}
+
+// A board given as it is has no number: nothing shows, and a screen reader
+// finds no empty label.
+void TForm1::ShowGameNumber() {
+    const std::optional<drupo::GameNumber> number = game_.Number();
+    const QString text = number ? ::GameNumberText(*number) : QString();
+    if (text == GameNumberLabel->text())
+        return;
+    GameNumberLabel->setText(text);
+    //: What a screen reader calls the game number in the side panel: %1 is the number, such as
+    //: 5-123456789.
+    GameNumberLabel->setAccessibleName(tr("Game number %1").arg(text));
+    GameNumberLabel->setVisible(number.has_value());
+}
+
+void TForm1::FollowBoard() {
+    if (std::exchange(followPending_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            followPending_ = false;
+            MarkGroup();
+        },
+        Qt::QueuedConnection);
+}
+
+void TForm1::MarkGroup() {
+    // A click hides the cursor's frame: the mouse is in use again.
+    const bool atCursor = markAtCursor_ && keyboard_->FrameShown();
+    const int cell = atCursor ? keyboard_->Cursor().Index() : pointerCell_;
+    const drupo::GroupUnder group = game_.GroupAt(cell);
+    Image217->SetMark(group.cells);
+    //: What taking the marked group would score: %n tiles, %1 points. A click's bonus for speed
+    //: is not known before the click, and is left out.
+    GroupLabel->setText(group.size == 0
+                            ? QString()
+                            : tr("%n tiles, %1 points (without time bonus)", nullptr, group.size)
+                                  .arg(ThousandsText(group.points)));
+    // Shown over a group alone: a screen reader finds no label without words.
+    GroupLabel->setVisible(group.size > 0);
+    groupCaption_->setVisible(group.size > 0);
+}
+
 void TForm1::Image1MouseUp() {
     announcer_->TookBack(game_.Back());
 }
@@ -337,16 +452,21 @@ void TForm1::CheckBox1Click() {
 
 void TForm1::CellChanged(int index) {
     Image217->CellChanged(index);
+    FollowBoard();
 }
 
 void TForm1::AtualizaLabels() {
     const drupo::TGameState& state = game_.Current();
     Panel4->setText(QString::number(state.TilesLeft));
     Panel5->setText(ThousandsText(state.Score));
+    ShowGameNumber();
+    FollowBoard();
 }
 
 void TForm1::AtualizaBotoes() {
     back_->setEnabled(game_.CanGoBack());
+    redo_->setEnabled(game_.CanRedo());
+    FollowBoard();
 }
 
 void TForm1::PlayCue(drupo::Cue cue) {

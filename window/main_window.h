@@ -18,6 +18,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <optional>
+
 class BoardAnnouncer;
 class BoardKeyboard;
 class QAction;
@@ -37,9 +39,10 @@ class TForm1 final : public QMainWindow, private drupo::GameListener {
 
 public:
     // Runs the whole creation: the controls, then the settings, the records
-    // and the first deal. The windows the main window shows come on first use.
+    // and the first deal, of the game of this number when one is given. The
+    // windows the main window shows come on first use.
     TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& random,
-           QWidget* parent = nullptr);
+           std::optional<drupo::GameNumber> firstGame = std::nullopt, QWidget* parent = nullptr);
     // The same on a clock of the caller's (tests time clicks on a clock they set).
     TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& random,
            const drupo::Clock& clock, QWidget* parent = nullptr);
@@ -75,6 +78,10 @@ public:
     QToolButton* SpeedButton3 = nullptr;
     QToolButton* SpeedButton6 = nullptr;
     QToolButton* SpeedButton4 = nullptr;
+    // After the five buttons: Redo, Restart, Play game number.
+    QToolButton* RedoButton = nullptr;
+    QToolButton* RestartButton = nullptr;
+    QToolButton* NumberButton = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Panel4 = nullptr;
     QLabel* Label2 = nullptr;
@@ -84,6 +91,10 @@ public:
     TGallery* Gallery = nullptr;
     TFormRules* FormRules = nullptr;
     TMensagem* Mensagem = nullptr;
+    // The number of the game in play, as text a player can select and copy.
+    QLabel* GameNumberLabel = nullptr;
+    // What taking the marked group would score.
+    QLabel* GroupLabel = nullptr;
 
     void Image1Click(int index);
     void Image1MouseUp();
@@ -94,6 +105,14 @@ public:
     void SpeedButton4Click();
     void RadioGroup1Click(int itemIndex);
     void CheckBox1Click();
+    // The game of this number, at its level, which the Level box then shows.
+    void PlayGame(drupo::GameNumber game);
+    // Asks for a game number and deals that game.
+    void PlayGameNumber();
+    // The game in play again from its deal.
+    void Restart();
+    // Plays again the last move taken back.
+    void Redo();
 
     // The Level box's item for a level, 4 to 6.
     QRadioButton* LevelItem(int level) const;
@@ -116,8 +135,21 @@ private:
     // What start-up could not read, each said once in the error box.
     void ShowStartupNotices();
 
+    TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& random,
+           const drupo::Clock& clock, std::optional<drupo::GameNumber> firstGame, QWidget* parent);
+
     // A new game: no entry of the last game's is pending any more.
     void Dealt(const drupo::DealOutcome& dealt);
+    void ShowGameNumber();
+    // The Level box shows this level, without dealing.
+    void ShowLevel(int level);
+    // The mark and the group's figure follow the board once a command has
+    // run: the engine tells its changes as they happen, before the cells
+    // show the state it ends in.
+    void FollowBoard();
+    // Marks the group under the pointer, or under the keyboard's cursor
+    // while the keyboard is in use, and shows its figure.
+    void MarkGroup();
     // The click ended the game: ranks it, opens the gallery for the new
     // entry's name or the game-over message, then has the engine finish it.
     void EndGame(const drupo::MoveOutcome& lastClick);
@@ -143,6 +175,14 @@ private:
     // The rules' keys page, made from the commands.
     KeysPage keysPage_;
     QAction* back_ = nullptr;
+    QAction* redo_ = nullptr;
+    QLabel* groupCaption_ = nullptr;
+    std::optional<drupo::GameNumber> firstGame_;
+    // The cell under the pointer, -1 off the board; and which of the pointer
+    // and the keyboard's cursor was used last, whose group is marked.
+    int pointerCell_ = -1;
+    bool markAtCursor_ = false;
+    bool followPending_ = false;
     QButtonGroup* levelButtons_ = nullptr;
     std::array<QRadioButton*, 3> levelItems_{};
 };

@@ -347,7 +347,7 @@ void TestAccessible::nothingUnnamedAndNoDecoration() {
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char(' '))));
     QAccessibleInterface* toolbar = QAccessible::queryAccessibleInterface(f_.form->Panel1);
     QCOMPARE(toolbar->role(), QAccessible::ToolBar);
-    QCOMPARE(toolbar->childCount(), 5);
+    QCOMPARE(toolbar->childCount(), 8); // New game to Exit, then Redo, Restart, Play game number
     QVERIFY(QAccessible::queryAccessibleInterface(f_.form->SpeedButton5)
                 ->text(QAccessible::Description)
                 .startsWith(QStringLiteral("Keys: Ctrl+Z, Backspace.")));

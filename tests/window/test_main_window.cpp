@@ -13,7 +13,9 @@
 #include "scripted_board.h"
 
 #include "gallery.h"
+#include "game_number.h"
 #include "message_window.h"
+#include "number_text.h"
 #include "records_store.h"
 #include "rules_window.h"
 #include "scoring.h"
@@ -35,6 +37,8 @@
 #include <QtTest>
 
 #include <array>
+#include <bitset>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -76,6 +80,18 @@ private slots:
     void theRulesListEveryCommandWithItsKeys();
     void eachWindowIsMadeOnItsFirstUse_data();
     void eachWindowIsMadeOnItsFirstUse();
+    void pointerMarksTheGroupUnderIt_data();
+    void pointerMarksTheGroupUnderIt();
+    void markIsDrawnOverTheGroupAlone();
+    void markFollowsTheBoard();
+    void pointerMoveRepaintsOnlyWhatItsMarkChanged();
+    void keyboardCursorMarksItsGroup();
+    void redoKeysAndButtonFollowTheHistory();
+    void restartDealsTheSameGameAgain();
+    void playGameNumberRefusesWhatIsNoNumber_data();
+    void playGameNumberRefusesWhatIsNoNumber();
+    void playGameNumberDealsThatGameAtItsLevel();
+    void firstGameCanBeGiven();
 
 private:
     void CreateForm();
@@ -83,7 +99,13 @@ private:
     void Click(Qt::MouseButton button, QPoint windowPoint);
     void ClickCell(int column, int row, Qt::MouseButton button = Qt::LeftButton);
     void ClickWidget(QWidget* widget);
+    void Point(QPoint windowPoint);
+    void Key(const QString& keys);
     QRgb BoardPixel(int column, int row) const;
+    // The cells marked on the board, once the window has caught up with the
+    // last command, and what the side panel says of the group.
+    std::bitset<drupo::kCells> Marked() const;
+    QString GroupFigure() const;
     void OnNextModal(std::function<void(QWidget*)> action) {
         ::OnNextModal(scope_.get(), std::move(action));
     }
@@ -137,6 +159,36 @@ void TestMainWindow::ClickCell(int column, int row, Qt::MouseButton button) {
 void TestMainWindow::ClickWidget(QWidget* widget) {
     Click(Qt::LeftButton, widget->mapTo(form_.get(), widget->rect().center()));
 }
+
+void TestMainWindow::Point(QPoint windowPoint) {
+    QTest::mouseMove(form_->windowHandle(), windowPoint);
+}
+
+void TestMainWindow::Key(const QString& keys) {
+    const QKeySequence sequence = QKeySequence::fromString(keys);
+    QTest::keyClick(form_->windowHandle(), sequence[0].key(), sequence[0].keyboardModifiers());
+}
+
+std::bitset<drupo::kCells> TestMainWindow::Marked() const {
+    QCoreApplication::processEvents();
+    return form_->Image217->Mark();
+}
+
+QString TestMainWindow::GroupFigure() const {
+    QCoreApplication::processEvents();
+    return form_->GroupLabel->isVisible() ? form_->GroupLabel->text() : QString();
+}
+
+namespace {
+
+std::bitset<drupo::kCells> Cells(std::initializer_list<std::pair<int, int>> cells) {
+    std::bitset<drupo::kCells> set;
+    for (const auto& [column, row] : cells)
+        set.set(drupo::IndicePeca(column, row));
+    return set;
+}
+
+} // namespace
 
 QRgb TestMainWindow::BoardPixel(int column, int row) const {
     const QImage image = form_->Image217->grab().toImage();
@@ -501,7 +553,10 @@ void TestMainWindow::theRulesListEveryCommandWithItsKeys() {
                        "Page Up, Page Down: the cursor to the top or bottom of its column.\n"
                        "Space, Enter: play the tile under the cursor.\n"
                        "Ctrl+Z, Backspace: Back (so does the right mouse button).\n"
+                       "Ctrl+Shift+Z, Ctrl+Y: Redo (play a move taken back again).\n"
                        "Ctrl+N, F2: New game.\n"
+                       "Ctrl+R: Restart (the same game again from its deal).\n"
+                       "Ctrl+Shift+N: play a game by its number (such as 5-123456789).\n"
                        "Ctrl+4, Ctrl+5, Ctrl+6: play with 4, 5 or 6 colors (deals a new game).\n"
                        "Ctrl+M: Mute on or off.\n"
                        "F1: the rules; F1 again: these keys.\n"
@@ -560,6 +615,297 @@ void TestMainWindow::eachWindowIsMadeOnItsFirstUse() {
     open();
     QCOMPARE(second, first);
     QCOMPARE(made(), expected);
+}
+
+// The bottom rows of the boards below: a group of three 2s, a lone 1 on a
+// pair of 3s, and empty cells on the right.
+const std::vector<std::string> kMarkBoard = {"1..", "322", "332"};
+
+void TestMainWindow::pointerMarksTheGroupUnderIt_data() {
+    QTest::addColumn<QPoint>("cell");   // column and row; (0, 0): off the board
+    QTest::addColumn<QString>("where"); // "cell", "side panel" or "backdrop"
+    QTest::addColumn<QList<QPoint>>("marked");
+    QTest::addColumn<QString>("figure");
+    // Taking three of seven tiles leaves four: 27 and the tiles-left bonus of 5,000.
+    const QList<QPoint> twos = {{2, 11}, {3, 11}, {3, 12}};
+    QTest::newRow("a group") << QPoint(3, 12) << "cell" << twos
+                             << "3 tiles, 5,027 points (without time bonus)";
+    QTest::newRow("another cell of it")
+        << QPoint(2, 11) << "cell" << twos << "3 tiles, 5,027 points (without time bonus)";
+    QTest::newRow("another group")
+        << QPoint(1, 12) << "cell" << QList<QPoint>{{1, 11}, {1, 12}, {2, 12}}
+        << "3 tiles, 5,027 points (without time bonus)";
+    QTest::newRow("a lone tile") << QPoint(1, 10) << "cell" << QList<QPoint>{} << "";
+    QTest::newRow("an empty cell") << QPoint(3, 10) << "cell" << QList<QPoint>{} << "";
+    QTest::newRow("the backdrop") << QPoint(0, 0) << "backdrop" << QList<QPoint>{} << "";
+    QTest::newRow("the side panel") << QPoint(0, 0) << "side panel" << QList<QPoint>{} << "";
+}
+
+void TestMainWindow::pointerMarksTheGroupUnderIt() {
+    QFETCH(QPoint, cell);
+    QFETCH(QString, where);
+    QFETCH(QList<QPoint>, marked);
+    QFETCH(QString, figure);
+    CreateForm();
+    form_->Game().DealBoard(Board(kMarkBoard));
+    QPoint point;
+    if (where == u"cell")
+        point = CellPoint(cell.x(), cell.y());
+    else if (where == u"backdrop")
+        point = form_->Image217->mapTo(form_.get(), QPoint(20, 20));
+    else
+        point = form_->Panel3->mapTo(form_.get(), QPoint(50, 180));
+    // From a group first, so that what is not a group must clear its mark.
+    Point(CellPoint(1, 11));
+    QVERIFY(Marked().any());
+    Point(point);
+    std::bitset<drupo::kCells> expected;
+    for (const QPoint& c : marked)
+        expected.set(drupo::IndicePeca(c.x(), c.y()));
+    QCOMPARE(Marked(), expected);
+    QCOMPARE(GroupFigure(), figure);
+}
+
+// The mark shows on the group's tiles and nowhere else: each keeps its colour
+// at the centre under a light veil, with a dark band along the group's edge.
+void TestMainWindow::markIsDrawnOverTheGroupAlone() {
+    CreateForm();
+    form_->Game().DealBoard(Board(kMarkBoard));
+    QCoreApplication::processEvents();
+    const QImage before = form_->Image217->grab().toImage();
+    Point(CellPoint(3, 12));
+    QVERIFY(Marked().any());
+    const QImage after = form_->Image217->grab().toImage();
+    for (int i = 0; i < drupo::kCells; ++i) {
+        const QRect cell = form_->Image217->CellRect(i);
+        const bool inGroup = Cells({{2, 11}, {3, 11}, {3, 12}})[i];
+        bool same = true;
+        for (int y = cell.top(); y <= cell.bottom() && same; ++y)
+            for (int x = cell.left(); x <= cell.right() && same; ++x)
+                same = before.pixel(x, y) == after.pixel(x, y);
+        QVERIFY2(same != inGroup, qPrintable(QStringLiteral("cell %1").arg(i)));
+    }
+    const QRect cell = form_->Image217->CellRect(drupo::IndicePeca(3, 12));
+    const QColor tile = before.pixelColor(cell.center());
+    const QColor veiled = after.pixelColor(cell.center());
+    QVERIFY(std::abs(veiled.hue() - tile.hue()) <= 3);
+    QVERIFY(veiled.lightness() > tile.lightness());
+    // The bottom edge and the right edge are the group's; the top is not (the
+    // 2 above belongs to it).
+    QVERIFY(qGray(after.pixel(cell.center().x(), cell.bottom())) < 40);
+    QVERIFY(qGray(after.pixel(cell.right(), cell.center().y())) < 40);
+    const QPoint top(cell.center().x(), cell.top());
+    QVERIFY(qGray(after.pixel(top)) >= qGray(before.pixel(top)));
+}
+
+// After a move, Back, Redo and a deal the mark is that of the group now under
+// the pointer; leaving the board clears it.
+void TestMainWindow::markFollowsTheBoard() {
+    CreateForm();
+    form_->Game().DealBoard(Board({"1..", "322", "332"}));
+    Point(CellPoint(2, 12));
+    const auto threes = Cells({{1, 11}, {1, 12}, {2, 12}});
+    QCOMPARE(Marked(), threes);
+    ClickCell(2, 12);
+    // The 2s above fell into the gap: (2, 12) now holds a 2 of a group of three.
+    const auto twosFallen = Cells({{2, 12}, {3, 11}, {3, 12}});
+    QCOMPARE(Marked(), twosFallen);
+    QCOMPARE(GroupFigure(), QStringLiteral("3 tiles, 10,027 points (without time bonus)"));
+    Key(QStringLiteral("Ctrl+Z"));
+    QCOMPARE(Marked(), threes);
+    Key(QStringLiteral("Ctrl+Y"));
+    QCOMPARE(Marked(), twosFallen);
+    Key(QStringLiteral("Ctrl+N")); // game 4-0, whose top left holds three green tiles
+    QCOMPARE(Marked(), form_->Game().GroupAt(drupo::IndicePeca(2, 12)).cells);
+    QCOMPARE(form_->Game().Number(), (drupo::GameNumber{4, 0}));
+    Point(CellPoint(1, 1));
+    QCOMPARE(Marked().count(), 3u);
+    QCOMPARE(GroupFigure(), QStringLiteral("3 tiles, 27 points (without time bonus)"));
+    Point(form_->Panel3->mapTo(form_.get(), QPoint(50, 180))); // off the board
+    QCOMPARE(Marked(), std::bitset<drupo::kCells>());
+    QCOMPARE(GroupFigure(), QString());
+}
+
+namespace {
+
+// The parts of a widget repainted, as its paint events tell them.
+class PaintedRegion final : public QObject {
+public:
+    explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+// A pointer move repaints the cells of the group it leaves and of the one it
+// comes to, and nothing within a cell or between two cells of one group.
+void TestMainWindow::pointerMoveRepaintsOnlyWhatItsMarkChanged() {
+    CreateForm();
+    form_->Game().DealBoard(Board(kMarkBoard));
+    Point(CellPoint(3, 12));
+    QVERIFY(Marked().any());
+    PaintedRegion region(form_->Image217);
+    Point(CellPoint(3, 12) + QPoint(5, 5));
+    Point(CellPoint(2, 11));
+    QCoreApplication::processEvents();
+    QVERIFY(region.painted.isEmpty());
+    Point(CellPoint(1, 12));
+    QCoreApplication::processEvents();
+    QRegion expected;
+    for (const auto& [column, row] :
+         {std::pair{2, 11}, {3, 11}, {3, 12}, {1, 11}, {1, 12}, {2, 12}})
+        expected += form_->Image217->CellRect(drupo::IndicePeca(column, row));
+    QCOMPARE(region.painted, expected);
+}
+
+// While the keyboard is in use its cursor's group is marked; the mouse takes
+// the mark back as it moves.
+void TestMainWindow::keyboardCursorMarksItsGroup() {
+    CreateForm();
+    form_->Game().DealBoard(Board(kMarkBoard));
+    Point(CellPoint(3, 12));
+    Key(QStringLiteral("PgDown")); // the cursor to (1, 12), on the 3s
+    QCOMPARE(Marked(), Cells({{1, 11}, {1, 12}, {2, 12}}));
+    Key(QStringLiteral("Space"));
+    QCOMPARE(form_->Game().Current().TilesLeft, 4);
+    QCOMPARE(Marked(), std::bitset<drupo::kCells>()); // the lone 1 fell under the cursor
+    Key(QStringLiteral("Right"));
+    QCOMPARE(Marked(), Cells({{2, 12}, {3, 11}, {3, 12}}));
+    Point(CellPoint(5, 5));
+    QCOMPARE(Marked(), std::bitset<drupo::kCells>());
+}
+
+void TestMainWindow::redoKeysAndButtonFollowTheHistory() {
+    CreateForm();
+    form_->Game().DealBoard(Board({"3.", "22", "11", "44"}));
+    QVERIFY(!form_->RedoButton->isEnabled());
+    ClickCell(1, 10); // the 2s
+    const drupo::TGameState afterMove = form_->Game().Current();
+    for (const char* keys : {"Ctrl+Y", "Ctrl+Shift+Z"}) {
+        Key(QStringLiteral("Ctrl+Z"));
+        QVERIFY(form_->RedoButton->isEnabled());
+        QCOMPARE(form_->Panel4->text(), QStringLiteral("7"));
+        Key(QString::fromLatin1(keys));
+        QVERIFY(!form_->RedoButton->isEnabled());
+        QCOMPARE(form_->Game().Current().Board, afterMove.Board);
+        QCOMPARE(form_->Game().Current().Score, afterMove.Score);
+        QCOMPARE(form_->Panel4->text(), QStringLiteral("5"));
+        QCOMPARE(form_->Panel5->text(), ThousandsText(afterMove.Score));
+        QVERIFY(!form_->Game().Cell(drupo::IndicePeca(1, 9)).visible);
+    }
+    // The button does it too; a new move drops what Back left.
+    Key(QStringLiteral("Ctrl+Z"));
+    ClickWidget(form_->RedoButton);
+    QCOMPARE(form_->Game().Current().Board, afterMove.Board);
+    Key(QStringLiteral("Ctrl+Z"));
+    ClickCell(1, 11); // the 1s
+    QVERIFY(!form_->RedoButton->isEnabled());
+}
+
+void TestMainWindow::restartDealsTheSameGameAgain() {
+    CreateForm();
+    const drupo::BoardColours dealt = form_->Game().Current().Board;
+    QCOMPARE(dealt, drupo::NumberedBoard({4, 0}));
+    QCOMPARE(form_->GameNumberLabel->text(), QStringLiteral("4-0"));
+    ClickCell(1, 1); // three green tiles
+    QVERIFY(form_->Game().Current().TilesLeft < drupo::kCells);
+    Key(QStringLiteral("Ctrl+R"));
+    QCOMPARE(form_->Game().Current().Board, dealt);
+    QCOMPARE(form_->Game().Current().Score, 0);
+    QCOMPARE(form_->Panel4->text(), QStringLiteral("216"));
+    QVERIFY(!form_->SpeedButton5->isEnabled());
+    QCOMPARE(random_.draws, 1); // no new number drawn
+    ClickWidget(form_->RestartButton);
+    QCOMPARE(form_->Game().Current().Board, dealt);
+    QCOMPARE(form_->GameNumberLabel->text(), QStringLiteral("4-0"));
+    // The number can be selected and copied, and a screen reader names it.
+    QVERIFY(form_->GameNumberLabel->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(form_->GameNumberLabel->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QCOMPARE(form_->GameNumberLabel->accessibleName(), QStringLiteral("Game number 4-0"));
+}
+
+void TestMainWindow::playGameNumberRefusesWhatIsNoNumber_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("nothing") << ""
+                             << "Type a game number, such as 5-123456789.";
+    QTest::newRow("no level") << "7-1"
+                              << "The level, before the dash, must be 4, 5 or 6.";
+    QTest::newRow("too large") << "5-4294967296"
+                               << "The number after the dash must be at most 4294967295.";
+    const char* malformed =
+        "A game number is a level, a dash and a number, in digits alone, such as 5-123456789.";
+    QTest::newRow("letters") << "5-abc" << malformed;
+    QTest::newRow("no number") << "5-" << malformed;
+    QTest::newRow("blank inside") << "5- 12" << malformed;
+}
+
+void TestMainWindow::playGameNumberRefusesWhatIsNoNumber() {
+    QFETCH(QString, typed);
+    QFETCH(QString, problem);
+    CreateForm();
+    QString said;
+    bool stayedOpen = false;
+    OnNextModal([&](QWidget* modal) {
+        auto* edit = modal->findChild<QLineEdit*>();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        if (typed.isEmpty())
+            edit->clear();
+        QTest::keyClick(edit, Qt::Key_Return);
+        stayedOpen = modal->isVisible();
+        for (QLabel* label : modal->findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == problem)
+                said = label->text();
+        QTest::keyClick(edit, Qt::Key_Escape);
+    });
+    Key(QStringLiteral("Ctrl+Shift+N"));
+    QVERIFY(stayedOpen);
+    QCOMPARE(said, problem);
+    // Nothing was dealt.
+    QCOMPARE(random_.draws, 1);
+    QCOMPARE(form_->Game().Number(), (drupo::GameNumber{4, 0}));
+}
+
+void TestMainWindow::playGameNumberDealsThatGameAtItsLevel() {
+    CreateForm();
+    QString offered;
+    OnNextModal([&](QWidget* modal) {
+        auto* edit = modal->findChild<QLineEdit*>();
+        offered = edit->text();
+        QTest::keyClicks(edit, QStringLiteral("6-4294967295")); // over the selected text
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    ClickWidget(form_->NumberButton);
+    QCOMPARE(offered, QStringLiteral("4-0"));
+    const drupo::GameNumber game{6, 4294967295u};
+    QCOMPARE(form_->Game().Number(), game);
+    QCOMPARE(form_->Game().Current().Board, drupo::NumberedBoard(game));
+    QCOMPARE(form_->GameNumberLabel->text(), QStringLiteral("6-4294967295"));
+    // The Level box follows, without a deal of its own.
+    QVERIFY(form_->LevelItem(6)->isChecked());
+    QCOMPARE(form_->Game().Level(), 6);
+    QCOMPARE(random_.draws, 1);
+    // The next new game is at that level.
+    ClickWidget(form_->SpeedButton1);
+    QCOMPARE(form_->Game().Number(), (drupo::GameNumber{6, 0}));
+}
+
+void TestMainWindow::firstGameCanBeGiven() {
+    form_ = std::make_unique<TForm1>(tiles_, cues_, random_, drupo::GameNumber{5, 42});
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QCOMPARE(random_.draws, 0);
+    QCOMPARE(form_->Game().Current().Board, drupo::NumberedBoard({5, 42}));
+    QCOMPARE(form_->GameNumberLabel->text(), QStringLiteral("5-42"));
+    QVERIFY(form_->LevelItem(5)->isChecked());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -248,7 +248,15 @@ QWidget* TestPalette::Open(const QString& window) {
     else
         window_ = std::make_unique<TMensagem>();
     window_->show();
-    return QTest::qWaitForWindowExposed(window_.get()) ? window_.get() : nullptr;
+    if (!QTest::qWaitForWindowExposed(window_.get()))
+        return nullptr;
+    if (auto* form = qobject_cast<TForm1*>(window_.get())) {
+        // The pointer over game 4-0's three green tiles: the group's figure shows too.
+        const QRect cell = form->Image217->CellRect(0);
+        QTest::mouseMove(form->windowHandle(), form->Image217->mapTo(form, cell.center()));
+        QCoreApplication::processEvents();
+    }
+    return window_.get();
 }
 
 void TestPalette::everyTextReadsOnWhatIsBehindIt_data() {

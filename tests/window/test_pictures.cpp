@@ -161,6 +161,9 @@ void TestPictures::toolbarGlyphsComeFromTheirPictures_data() {
     QTest::newRow("Gallery") << 2 << "glyph_gallery.bmp" << true;
     QTest::newRow("Help") << 3 << "glyph_help.bmp" << true;
     QTest::newRow("Exit") << 4 << "glyph_exit.bmp" << true;
+    QTest::newRow("Redo, disabled") << 5 << "glyph_redo.bmp" << false;
+    QTest::newRow("Restart") << 6 << "glyph_restart.bmp" << true;
+    QTest::newRow("Play game number") << 7 << "glyph_number.bmp" << true;
 }
 
 void TestPictures::toolbarGlyphsComeFromTheirPictures() {
@@ -170,8 +173,9 @@ void TestPictures::toolbarGlyphsComeFromTheirPictures() {
     if (ratio_ != 1 && ratio_ != 2)
         QSKIP("drawn pixel for pixel only at ratios 1 and 2");
     CreateForm();
-    QToolButton* const buttons[] = {form_->SpeedButton1, form_->SpeedButton5, form_->SpeedButton3,
-                                    form_->SpeedButton6, form_->SpeedButton4};
+    QToolButton* const buttons[] = {form_->SpeedButton1,  form_->SpeedButton5, form_->SpeedButton3,
+                                    form_->SpeedButton6,  form_->SpeedButton4, form_->RedoButton,
+                                    form_->RestartButton, form_->NumberButton};
     QCOMPARE(buttons[button]->isEnabled(), enabled);
     // The glyph file's half for the button's state, its key colour transparent.
     QImage picture(ratio_ == 2 ? DoubleSizeName(file) : file);
