@@ -15,7 +15,7 @@
     </message>
 </context>
 <context>
-    <name>BoardAnnouncer</name>
+    <name>BoardSpeech</name>
     <message>
         <source>No group here.</source>
         <translation>Hier ist keine Gruppe.</translation>
@@ -53,9 +53,6 @@
             <numerusform>%1 Punkte, %n Steine übrig.</numerusform>
         </translation>
     </message>
-</context>
-<context>
-    <name>BoardKeyboard</name>
     <message>
         <source>blue</source>
         <extracomment>A tile&apos;s colour, as a screen reader says it of the cell under the cursor.</extracomment>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>BoardAnnouncer</name>
+    <name>BoardSpeech</name>
     <message numerus="yes">
         <source>Removed %n.</source>
         <translation>
@@ -24,9 +24,6 @@
             <numerusform>Score %1, %n tiles left.</numerusform>
         </translation>
     </message>
-</context>
-<context>
-    <name>BoardKeyboard</name>
     <message numerus="yes">
         <source>column %1, row %2, %3, group of %n</source>
         <extracomment>What a screen reader says of the cell under the cursor: %3 is the tile&apos;s colour and %n the number of tiles in its group.</extracomment>

@@ -5,7 +5,6 @@
 #include "board_accessible.h"
 
 #include "accessible_tree.h"
-#include "board_keyboard.h"
 #include "board_widget.h"
 
 #include <QAccessibleWidget>
@@ -30,7 +29,7 @@ constexpr char kCaption[] = "drupoCaption";
 // it holds, focused while the cursor is on it and the board has the keyboard.
 class CellAccessible final : public QAccessibleInterface {
 public:
-    CellAccessible(QWidget* board, int index) : board_(board), index_(index) {}
+    CellAccessible(BoardWidget* board, int index) : board_(board), index_(index) {}
 
     bool isValid() const override { return !board_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -44,16 +43,16 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        const BoardKeyboard* keyboard = Keyboard();
-        if (t != QAccessible::Name || !keyboard)
+        const BoardVoice* voice = Voice();
+        if (t != QAccessible::Name || !voice)
             return {};
-        return keyboard->CellName(index_);
+        return voice->CellName(index_);
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!board_)
             return {};
-        const QRect cell = static_cast<BoardWidget*>(board_.data())->CellRect(index_);
+        const QRect cell = board_->CellRect(index_);
         return QRect(board_->mapToGlobal(cell.topLeft()), cell.size());
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
@@ -61,8 +60,8 @@ public:
         QAccessible::State state;
         state.focusable = true;
         state.selectable = true;
-        const BoardKeyboard* keyboard = Keyboard();
-        const bool here = keyboard && keyboard->Cursor().Index() == index_;
+        const BoardVoice* voice = Voice();
+        const bool here = voice && voice->CursorIndex() == index_;
         state.focused = here && board_->hasFocus();
         state.selected = here;
         state.invisible = !board_ || !board_->isVisible();
@@ -70,11 +69,9 @@ public:
     }
 
 private:
-    const BoardKeyboard* Keyboard() const {
-        return board_ ? board_->findChild<BoardKeyboard*>() : nullptr;
-    }
+    const BoardVoice* Voice() const { return board_ ? board_->Voice() : nullptr; }
 
-    QPointer<QWidget> board_;
+    QPointer<BoardWidget> board_;
     int index_;
 };
 
@@ -83,7 +80,7 @@ private:
 // the board's, unless it is made anew.
 class BoardAccessible final : public QAccessibleWidget {
 public:
-    explicit BoardAccessible(QWidget* board)
+    explicit BoardAccessible(BoardWidget* board)
         : QAccessibleWidget(board, QAccessible::List), ids_(drupo::kCells, 0) {}
     ~BoardAccessible() override {
         for (QAccessible::Id id : ids_)
@@ -105,7 +102,7 @@ public:
             return nullptr;
         if (ids_[index] == 0)
             ids_[index] =
-                QAccessible::registerAccessibleInterface(new CellAccessible(widget(), index));
+                QAccessible::registerAccessibleInterface(new CellAccessible(Board(), index));
         return QAccessible::accessibleInterface(ids_[index]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
@@ -117,13 +114,13 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint point = widget()->mapFromGlobal(QPoint(x, y));
         for (int i = 0; i < drupo::kCells; ++i)
-            if (static_cast<BoardWidget*>(widget())->CellRect(i).contains(point))
+            if (Board()->CellRect(i).contains(point))
                 return child(i);
         return nullptr;
     }
     QAccessibleInterface* focusChild() const override {
-        const auto* keyboard = widget()->findChild<BoardKeyboard*>();
-        return keyboard && widget()->hasFocus() ? child(keyboard->Cursor().Index()) : nullptr;
+        const BoardVoice* voice = Board()->Voice();
+        return voice && widget()->hasFocus() ? child(voice->CursorIndex()) : nullptr;
     }
 
     // Drops the cell's interface and makes another: to a screen reader, a new
@@ -135,6 +132,8 @@ public:
     }
 
 private:
+    BoardWidget* Board() const { return static_cast<BoardWidget*>(widget()); }
+
     mutable std::vector<QAccessible::Id> ids_;
 };
 
@@ -184,7 +183,7 @@ public:
 
 QAccessibleInterface* Describe(const QString& className, QObject* object) {
     if (className == QLatin1String("BoardWidget"))
-        return new BoardAccessible(static_cast<QWidget*>(object));
+        return new BoardAccessible(static_cast<BoardWidget*>(object));
     if (className == QLatin1String("QLabel") && object->property(kCaption).isValid())
         return new DisplayAccessible(static_cast<QLabel*>(object));
     return nullptr;

@@ -7,16 +7,28 @@
 #pragma once
 
 #include "game_state.h"
-#include "tile_pictures.h"
 #include "stretched_picture.h"
+#include "tile_pictures.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <QWindow>
 
 #include <array>
+
+// Who speaks for the board to assistive technology: the words for each cell,
+// and the cell the player is on.
+class BoardVoice {
+public:
+    virtual QString CellName(int index) const = 0;
+    virtual int CursorIndex() const = 0;
+
+protected:
+    ~BoardVoice() = default;
+};
 
 class BoardWidget final : public QWidget {
     Q_OBJECT
@@ -41,6 +53,10 @@ public:
     int VisibleCellAt(QPoint point) const;
     void CellChanged(int index);
 
+    // Null until someone speaks for the board, and again once it stops.
+    const BoardVoice* Voice() const { return voice_; }
+    void SetVoice(const BoardVoice* voice) { voice_ = voice; }
+
 signals:
     void cellClicked(int index);
     void rightButtonReleased();
@@ -62,4 +78,5 @@ private:
     int pressedCell_ = -1;
     bool painted_ = false;
     QPointer<QWindow> watchedWindow_;
+    const BoardVoice* voice_ = nullptr;
 };

@@ -5,8 +5,8 @@
 #include "main_window.h"
 
 #include "board_accessible.h"
-#include "board_announcer.h"
 #include "board_keyboard.h"
+#include "board_speech.h"
 #include "data_location.h"
 #include "error_box.h"
 #include "gallery.h"
@@ -227,7 +227,7 @@ void TForm1::CreateSidePanel() {
 void TForm1::CreateKeyboard() {
     keyboard_ = new BoardKeyboard(Image217, game_);
     connect(keyboard_, &BoardKeyboard::cellPlayed, this, &TForm1::Image1Click);
-    announcer_ = new BoardAnnouncer(game_, keyboard_, Panel4, Panel5);
+    speech_ = new BoardSpeech(Image217, *keyboard_, game_, Panel4, Panel5);
     for (QAbstractButton* control : Panel3->findChildren<QAbstractButton*>())
         control->setFocusPolicy(Qt::NoFocus);
     AddKeyboardCommands(*this, [this](KeyCommand command) { RunKeyCommand(command); },
@@ -272,7 +272,7 @@ void TForm1::RunKeyCommand(KeyCommand command) {
         return; // the board's own keys
     }
     // After a command the cell under the cursor may hold another tile.
-    keyboard_->AnnounceCell();
+    speech_->AnnounceCell();
 }
 
 void TForm1::FormCreate() {
@@ -343,19 +343,19 @@ void TForm1::LayOut() {
 void TForm1::Image1Click(int index) {
     const drupo::MoveOutcome outcome = game_.Image1Click(index);
     if (!outcome.gameOver) // the end was told by its window
-        announcer_->Played(outcome);
+        speech_->Played(outcome);
 }
 
 void TForm1::Image1MouseUp() {
-    announcer_->TookBack(game_.Back());
+    speech_->TookBack(game_.Back());
 }
 
 void TForm1::SpeedButton1Click() {
-    announcer_->Dealt(game_.Deal());
+    speech_->Dealt(game_.Deal());
 }
 
 void TForm1::SpeedButton5Click() {
-    announcer_->TookBack(game_.Back());
+    speech_->TookBack(game_.Back());
 }
 
 void TForm1::SpeedButton3Click() {
@@ -377,7 +377,7 @@ void TForm1::SpeedButton4Click() {
 void TForm1::RadioGroup1Click(int itemIndex) {
     game_.SetLevel(itemIndex + drupo::kMinLevel);
     if (formReady_)
-        announcer_->Dealt(game_.Deal());
+        speech_->Dealt(game_.Deal());
 }
 
 void TForm1::CheckBox1Click() {
@@ -409,7 +409,7 @@ void TForm1::ClearPendingEntry() {
 void TForm1::GameOver(const drupo::MoveOutcome& lastClick) {
     // Said by the window that opens on the end, as it opens: a screen reader
     // speaks a window that opens at once, cutting off what it was saying.
-    endWords_ = announcer_->PlayedWords(lastClick);
+    endWords_ = speech_->PlayedWords(lastClick);
 }
 
 bool TForm1::RankFinishedGame() {

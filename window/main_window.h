@@ -17,8 +17,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
-class BoardAnnouncer;
 class BoardKeyboard;
+class BoardSpeech;
 class QButtonGroup;
 class QCheckBox;
 class QFrame;
@@ -129,7 +129,7 @@ private:
     bool formReady_ = false;
     bool destroyed_ = false;
     BoardKeyboard* keyboard_ = nullptr;
-    BoardAnnouncer* announcer_ = nullptr;
+    BoardSpeech* speech_ = nullptr;
     QString endWords_; // what the game's last click did, until its end window says it
     QButtonGroup* levelButtons_ = nullptr;
     std::array<QRadioButton*, 3> levelItems_{};

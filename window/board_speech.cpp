@@ -1,0 +1,180 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "board_speech.h"
+
+#include "board_accessible.h"
+#include "group_size.h"
+#include "number_text.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+//: A tile's colour, as a screen reader says it of the cell under the cursor.
+const char* const kColourNames[drupo::kColourCount] = {
+    QT_TRANSLATE_NOOP("BoardSpeech", "blue"),  QT_TRANSLATE_NOOP("BoardSpeech", "yellow"),
+    QT_TRANSLATE_NOOP("BoardSpeech", "green"), QT_TRANSLATE_NOOP("BoardSpeech", "red"),
+    QT_TRANSLATE_NOOP("BoardSpeech", "cyan"),  QT_TRANSLATE_NOOP("BoardSpeech", "silver")};
+
+// How long the cursor rests before a screen reader is told where it is: longer
+// than a held key's repeat, shorter than a player's pause between keys.
+constexpr int kRestMs = 80;
+
+} // namespace
+
+BoardSpeech::BoardSpeech(BoardWidget* board, const BoardKeyboard& keyboard, const drupo::Game& game,
+                         QLabel* tilesLeft, QLabel* score)
+    : QObject(board), board_(board), keyboard_(keyboard), game_(game), tilesLeft_(tilesLeft),
+      score_(score), restTimer_(new QTimer(this)) {
+    restTimer_->setSingleShot(true);
+    restTimer_->setInterval(kRestMs);
+    // An outcome still to tell goes as a new object, as Announce sends it; so
+    // does the cell after the board's own focus, which Orca 43 would otherwise
+    // take for the object it already knows and pass over.
+    connect(restTimer_, &QTimer::timeout, this,
+            [this] { TellFocus(!outcome_.isEmpty() || std::exchange(renewNext_, false)); });
+    connect(&keyboard, &BoardKeyboard::cursorMoved, this, &BoardSpeech::CursorMoved);
+    connect(&keyboard, &BoardKeyboard::playDone, this, &BoardSpeech::AnnounceCell);
+    connect(&keyboard, &BoardKeyboard::boardFocused, this, &BoardSpeech::BoardFocused);
+    board->SetVoice(this);
+}
+
+BoardSpeech::~BoardSpeech() {
+    board_->SetVoice(nullptr);
+}
+
+QString BoardSpeech::CellReport(int index) const {
+    const drupo::CellPos cell = drupo::CellOfIndex(index);
+    const int colour = game_.Current().at(cell.column, cell.row);
+    if (!game_.Cell(index).visible || colour < 1 || colour > drupo::kColourCount)
+        //: What a screen reader says of an empty cell under the cursor.
+        return tr("column %1, row %2, empty").arg(cell.column).arg(cell.row);
+    //: What a screen reader says of the cell under the cursor: %3 is the tile's colour and %n
+    //: the number of tiles in its group.
+    return tr("column %1, row %2, %3, group of %n", nullptr,
+              drupo::GroupSize(game_.Current(), cell.column, cell.row))
+        .arg(cell.column)
+        .arg(cell.row)
+        .arg(tr(kColourNames[colour - 1]));
+}
+
+QString BoardSpeech::CellName(int index) const {
+    if (index != CursorIndex() || outcome_.isEmpty())
+        return CellReport(index);
+    return outcome_ + QLatin1Char(' ') + CellReport(index);
+}
+
+int BoardSpeech::CursorIndex() const {
+    return keyboard_.Cursor().Index();
+}
+
+void BoardSpeech::Played(const drupo::MoveOutcome& outcome) {
+    Tell(PlayedWords(outcome));
+}
+
+QString BoardSpeech::PlayedWords(const drupo::MoveOutcome& outcome) const {
+    QString words =
+        outcome.removed > 0 ? tr("Removed %n.", nullptr, outcome.removed) : tr("No group here.");
+    // A click that changed nothing leaves the score as it was heard.
+    if (outcome.removed > 0 || outcome.gameOver)
+        words += QLatin1Char(' ') + Tally();
+    if (outcome.gameOver)
+        words += QLatin1Char(' ') + tr("Game over.");
+    return words;
+}
+
+void BoardSpeech::TookBack(bool tookBack) {
+    if (tookBack)
+        Tell(tr("Move taken back.") + QLatin1Char(' ') + Tally());
+    else
+        Tell(tr("Nothing to take back."));
+}
+
+void BoardSpeech::Dealt(const drupo::DealOutcome& dealt) {
+    Tell(tr("New game, %n colors.", nullptr, dealt.level) + QLatin1Char(' ') + Tally());
+}
+
+void BoardSpeech::AnnounceCell() {
+    const QString name = CellName(CursorIndex());
+    if (name == announced_)
+        return;
+    announced_ = name;
+    restTimer_->start();
+}
+
+void BoardSpeech::CursorMoved() {
+    outcome_.clear(); // the news is old once the player looks elsewhere
+    AnnounceCell();
+}
+
+void BoardSpeech::BoardFocused() {
+    // Back on the board: what the last command did, if it ended in another
+    // window (the end of a game) and was not heard yet; else where the cursor
+    // is, once the board is heard.
+    if (!untold_)
+        outcome_.clear();
+    untold_ = false;
+    announced_ = CellName(CursorIndex());
+    renewNext_ = true;
+    restTimer_->start(); // after the board's own focus is heard
+}
+
+void BoardSpeech::Tell(const QString& outcome) {
+    // Nothing is told while the window is being made.
+    if (!tilesLeft_->window()->isVisible())
+        return;
+    Announce(outcome);
+    const drupo::TGameState& state = game_.Current();
+    const std::pair<QLabel*, int> displays[] = {{tilesLeft_, state.TilesLeft},
+                                                {score_, state.Score}};
+    for (const auto& [display, value] : displays) {
+        QAccessibleValueChangeEvent event(display, value);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void BoardSpeech::Announce(const QString& outcome) {
+    outcome_ = outcome;
+    announced_ = CellName(CursorIndex());
+    restTimer_->stop();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(board_, announced_);
+    QAccessible::updateAccessibility(&event);
+#else
+    // Before announcements, a screen reader (Orca 43) speaks neither a new
+    // name nor an alert of this Qt; a new object taking the focus it reads.
+    // So a board command run from another control of the window takes the
+    // keyboard back to the board, where its result is told once the board's
+    // own focus is heard. Without the keyboard in the window at all, the
+    // board tells it when the keyboard comes back.
+    untold_ = !board_->hasFocus();
+    if (untold_ && board_->isActiveWindow()) {
+        board_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    TellFocus(true);
+#endif
+}
+
+void BoardSpeech::TellFocus(bool renew) {
+    if (!board_->hasFocus())
+        return;
+    if (QAccessibleInterface* cell = BoardCellAccessible(board_, CursorIndex(), renew)) {
+        QAccessibleEvent event(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString BoardSpeech::Tally() const {
+    return TallyWords(game_.Current().Score, game_.Current().TilesLeft);
+}
+
+QString BoardSpeech::TallyWords(std::int32_t score, std::int32_t tilesLeft) {
+    return tr("Score %1, %n tiles left.", nullptr, tilesLeft).arg(ThousandsText(score));
+}

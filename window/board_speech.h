@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Drupo developers
+//
+// SPDX-License-Identifier: MIT
+
+// What a screen reader hears of the board: the words for the cell under the
+// cursor and for what each command did (the tiles a move removed, a click that
+// found no group, a move taken back, a new deal, with the score and the tiles
+// left), and when to tell them. The displays tell their new values too.
+#pragma once
+
+#include "board_keyboard.h"
+#include "board_widget.h"
+#include "game.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+
+class QLabel;
+class QTimer;
+
+class BoardSpeech final : public QObject, public BoardVoice {
+    Q_OBJECT
+
+public:
+    // Becomes a child of board and speaks for it; keyboard moves the cursor
+    // whose cell is told; tilesLeft and score are the displays of those numbers.
+    BoardSpeech(BoardWidget* board, const BoardKeyboard& keyboard, const drupo::Game& game,
+                QLabel* tilesLeft, QLabel* score);
+    ~BoardSpeech() override;
+
+    // What the cell holds, in words: "column 3, row 7, blue, group of 5", or
+    // "column 3, row 7, empty".
+    QString CellReport(int index) const;
+    // BoardVoice: under the cursor, the outcome of the last command while the
+    // cursor has not moved since, then the cell report; elsewhere the report.
+    QString CellName(int index) const override;
+    int CursorIndex() const override;
+
+    // Each with what its command returned, once the command has run.
+    void Played(const drupo::MoveOutcome& outcome);
+    // What Played tells, untold: the words of the click that ended a game,
+    // which the window opened on the end says.
+    QString PlayedWords(const drupo::MoveOutcome& outcome) const;
+    void TookBack(bool tookBack);
+    void Dealt(const drupo::DealOutcome& dealt);
+
+    // Tells assistive technology of the cell under the cursor when what it
+    // holds has changed since last told: once the cursor rests, so that a
+    // held arrow key does not queue the screen reader's words for every cell
+    // it crossed.
+    void AnnounceCell();
+
+    // The score and the tiles left, as they follow a result: "Score 1,343,
+    // 187 tiles left." in the language and the number format in use.
+    static QString TallyWords(std::int32_t score, std::int32_t tilesLeft);
+
+private:
+    void CursorMoved();
+    void BoardFocused();
+    // Tells at once what a command did, followed by the cell under the
+    // cursor; told even when it repeats. The displays tell their values.
+    void Tell(const QString& outcome);
+    void Announce(const QString& outcome);
+    // Gives the cell under the cursor the screen reader's focus; renewed, as
+    // a new object.
+    void TellFocus(bool renew);
+    QString Tally() const;
+
+    BoardWidget* board_;
+    const BoardKeyboard& keyboard_;
+    const drupo::Game& game_;
+    QLabel* tilesLeft_;
+    QLabel* score_;
+    QString announced_;
+    QString outcome_;
+    bool untold_ = false;    // the outcome came while the board had no focus
+    bool renewNext_ = false; // the board has just taken the focus
+    QTimer* restTimer_;
+};
