@@ -79,17 +79,22 @@
         <translation>silbern</translation>
     </message>
     <message>
-        <source>column %1, row %2, empty</source>
-        <extracomment>What a screen reader says of an empty cell under the cursor.</extracomment>
-        <translation>Spalte %1, Zeile %2, leer</translation>
+        <source>empty</source>
+        <extracomment>What a screen reader says of a cell without a tile.</extracomment>
+        <translation>leer</translation>
     </message>
     <message numerus="yes">
-        <source>column %1, row %2, %3, group of %n</source>
-        <extracomment>What a screen reader says of the cell under the cursor: %3 is the tile&apos;s colour and %n the number of tiles in its group.</extracomment>
+        <source>%1, group of %n</source>
+        <extracomment>What a screen reader says of a tile: %1 is its colour and %n the number of tiles in its group.</extracomment>
         <translation>
-            <numerusform>Spalte %1, Zeile %2, %3, Gruppe aus %n Stein</numerusform>
-            <numerusform>Spalte %1, Zeile %2, %3, Gruppe aus %n Steinen</numerusform>
+            <numerusform>%1, Gruppe aus %n Stein</numerusform>
+            <numerusform>%1, Gruppe aus %n Steinen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, column %2, row %3</source>
+        <extracomment>What a screen reader says of the cell under the cursor: %1 is what it holds (&quot;red, group of 5&quot;, &quot;empty&quot;), %2 and %3 its column and row.</extracomment>
+        <translation>%1, Spalte %2, Zeile %3</translation>
     </message>
 </context>
 <context>

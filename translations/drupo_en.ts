@@ -25,11 +25,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>column %1, row %2, %3, group of %n</source>
-        <extracomment>What a screen reader says of the cell under the cursor: %3 is the tile&apos;s colour and %n the number of tiles in its group.</extracomment>
+        <source>%1, group of %n</source>
+        <extracomment>What a screen reader says of a tile: %1 is its colour and %n the number of tiles in its group.</extracomment>
         <translation>
-            <numerusform>column %1, row %2, %3, group of %n</numerusform>
-            <numerusform>column %1, row %2, %3, group of %n</numerusform>
+            <numerusform>%1, group of %n</numerusform>
+            <numerusform>%1, group of %n</numerusform>
         </translation>
     </message>
 </context>

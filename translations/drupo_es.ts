@@ -79,17 +79,22 @@
         <translation>plata</translation>
     </message>
     <message>
-        <source>column %1, row %2, empty</source>
-        <extracomment>What a screen reader says of an empty cell under the cursor.</extracomment>
-        <translation>columna %1, fila %2, vacía</translation>
+        <source>empty</source>
+        <extracomment>What a screen reader says of a cell without a tile.</extracomment>
+        <translation>vacía</translation>
     </message>
     <message numerus="yes">
-        <source>column %1, row %2, %3, group of %n</source>
-        <extracomment>What a screen reader says of the cell under the cursor: %3 is the tile&apos;s colour and %n the number of tiles in its group.</extracomment>
+        <source>%1, group of %n</source>
+        <extracomment>What a screen reader says of a tile: %1 is its colour and %n the number of tiles in its group.</extracomment>
         <translation>
-            <numerusform>columna %1, fila %2, %3, grupo de %n ficha</numerusform>
-            <numerusform>columna %1, fila %2, %3, grupo de %n fichas</numerusform>
+            <numerusform>%1, grupo de %n ficha</numerusform>
+            <numerusform>%1, grupo de %n fichas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, column %2, row %3</source>
+        <extracomment>What a screen reader says of the cell under the cursor: %1 is what it holds (&quot;red, group of 5&quot;, &quot;empty&quot;), %2 and %3 its column and row.</extracomment>
+        <translation>%1, columna %2, fila %3</translation>
     </message>
 </context>
 <context>

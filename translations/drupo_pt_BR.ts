@@ -79,17 +79,22 @@
         <translation>prata</translation>
     </message>
     <message>
-        <source>column %1, row %2, empty</source>
-        <extracomment>What a screen reader says of an empty cell under the cursor.</extracomment>
-        <translation>coluna %1, linha %2, vazia</translation>
+        <source>empty</source>
+        <extracomment>What a screen reader says of a cell without a tile.</extracomment>
+        <translation>vazia</translation>
     </message>
     <message numerus="yes">
-        <source>column %1, row %2, %3, group of %n</source>
-        <extracomment>What a screen reader says of the cell under the cursor: %3 is the tile&apos;s colour and %n the number of tiles in its group.</extracomment>
+        <source>%1, group of %n</source>
+        <extracomment>What a screen reader says of a tile: %1 is its colour and %n the number of tiles in its group.</extracomment>
         <translation>
-            <numerusform>coluna %1, linha %2, %3, grupo de %n peça</numerusform>
-            <numerusform>coluna %1, linha %2, %3, grupo de %n peças</numerusform>
+            <numerusform>%1, grupo de %n peça</numerusform>
+            <numerusform>%1, grupo de %n peças</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, column %2, row %3</source>
+        <extracomment>What a screen reader says of the cell under the cursor: %1 is what it holds (&quot;red, group of 5&quot;, &quot;empty&quot;), %2 and %3 its column and row.</extracomment>
+        <translation>%1, coluna %2, linha %3</translation>
     </message>
 </context>
 <context>

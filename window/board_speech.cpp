@@ -49,19 +49,25 @@ BoardSpeech::~BoardSpeech() {
     board_->SetVoice(nullptr);
 }
 
-QString BoardSpeech::CellReport(int index) const {
+QString BoardSpeech::CellContents(int index) const {
     const drupo::CellPos cell = drupo::CellOfIndex(index);
     const int colour = game_.Current().at(cell.column, cell.row);
     if (!game_.Cell(index).visible || colour < 1 || colour > drupo::kColourCount)
-        //: What a screen reader says of an empty cell under the cursor.
-        return tr("column %1, row %2, empty").arg(cell.column).arg(cell.row);
-    //: What a screen reader says of the cell under the cursor: %3 is the tile's colour and %n
-    //: the number of tiles in its group.
-    return tr("column %1, row %2, %3, group of %n", nullptr,
-              drupo::GroupSize(game_.Current(), cell.column, cell.row))
-        .arg(cell.column)
-        .arg(cell.row)
+        //: What a screen reader says of a cell without a tile.
+        return tr("empty");
+    //: What a screen reader says of a tile: %1 is its colour and %n the number of tiles in its
+    //: group.
+    return tr("%1, group of %n", nullptr, drupo::GroupSize(game_.Current(), cell.column, cell.row))
         .arg(tr(kColourNames[colour - 1]));
+}
+
+QString BoardSpeech::CellReport(int index) const {
+    const drupo::CellPos cell = drupo::CellOfIndex(index);
+    // What the cell holds comes first: a player moving quickly hears the
+    // start of it before the next key cuts it off.
+    //: What a screen reader says of the cell under the cursor: %1 is what it holds ("red, group
+    //: of 5", "empty"), %2 and %3 its column and row.
+    return tr("%1, column %2, row %3").arg(CellContents(index)).arg(cell.column).arg(cell.row);
 }
 
 QString BoardSpeech::CellName(int index) const {

@@ -30,8 +30,10 @@ public:
                 QLabel* tilesLeft, QLabel* score);
     ~BoardSpeech() override;
 
-    // What the cell holds, in words: "column 3, row 7, blue, group of 5", or
-    // "column 3, row 7, empty".
+    // What the cell holds, in words: "blue, group of 5", or "empty".
+    QString CellContents(int index) const;
+    // The same with the cell's place: "blue, group of 5, column 3, row 7", or
+    // "empty, column 3, row 7".
     QString CellReport(int index) const;
     // BoardVoice: under the cursor, the outcome of the last command while the
     // cursor has not moved since, then the cell report; elsewhere the report.

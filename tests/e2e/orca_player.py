@@ -28,7 +28,7 @@ program, workdir, spoken_path, transcript_path = sys.argv[1:5]
 setup(spoken_path, transcript_path)
 
 
-CELL = r"column (\d+), row (\d+), (?:(\w+), group of (\d+)|empty)"
+CELL = r"(?:(\w+), group of (\d+)|empty), column (\d+), row (\d+)"
 
 
 def board_list():
@@ -44,8 +44,8 @@ def groups(board):
     board.clearCache()  # a cell's name changes with no event to say so
     for cell in board:
         m = re.search(CELL, cell.name)
-        if m and m.group(4) and int(m.group(4)) >= 2:
-            cells.append((int(m.group(1)), int(m.group(2))))
+        if m and m.group(2) and int(m.group(2)) >= 2:
+            cells.append((int(m.group(3)), int(m.group(4))))
     return sorted(cells, key=lambda c: (-c[1], c[0]))
 
 
@@ -61,27 +61,27 @@ try:
 
     # To the bottom left corner, then right along the bottom row: every arrow
     # is heard with the cell it lands on.
-    press("End of column", "Next", r"column 1, row 12, ")
+    press("End of column", "Next", r"column 1, row 12\b")
     group = None
     for column in range(2, 19):
-        m, _ = press("Right", "Right", rf"column {column}, row 12, (\w+), group of (\d+)")
+        m, _ = press("Right", "Right", rf"(\w+), group of (\d+), column {column}, row 12\b")
         if not m:
             break
         size = int(m.group(2))
         if group is None and size >= 2:
             group = (column, size)
-    press("Up", "Up", r"column 18, row 11, ")
-    press("Down", "Down", r"column 18, row 12, ")
-    press("Left", "Left", r"column 17, row 12, ")
+    press("Up", "Up", r"column 18, row 11\b")
+    press("Down", "Down", r"column 18, row 12\b")
+    press("Left", "Left", r"column 17, row 12\b")
     # A quick run of moves, as a held key makes: the cell it ends on is the
     # last thing heard.
-    _, said = press("A run of Left", "Left " * 15 + "Left", r"column 1, row 12, ")
-    check(said and "column 1, row 12, " in said[-1], f"a run of moves ended with {said}")
+    _, said = press("A run of Left", "Left " * 15 + "Left", r"column 1, row 12\b")
+    check(said and re.search(r"column 1, row 12\b", said[-1]), f"a run of moves ended with {said}")
 
     if check(group is not None, "no group in the bottom row"):
         column, size = group
         for c in range(2, column + 1):
-            press("Right", "Right", rf"column {c}, row 12, ")
+            press("Right", "Right", rf"column {c}, row 12\b")
         m, _ = press("Space on a group", "space",
                      r"Removed (\d+)\. Score ([\d,]+), (\d+) tiles left\.")
         if m:
@@ -89,11 +89,11 @@ try:
                   f"a move of a group of {size} was heard as {m.group(0)!r}")
 
     # A tile alone, looked for along the bottom row after the move.
-    m, _ = press("Start of row", "Home", r"column 1, row 12, (?:\w+, group of (\d+)|empty)")
+    m, _ = press("Start of row", "Home", r"(?:\w+, group of (\d+)|empty), column 1, row 12\b")
     lone = None
     for column in range(1, 19):
         if column > 1:
-            m, _ = press("Right", "Right", rf"column {column}, row 12, (?:\w+, group of (\d+)|empty)")
+            m, _ = press("Right", "Right", rf"(?:\w+, group of (\d+)|empty), column {column}, row 12\b")
         if m and m.group(1) == "1":
             lone = column
             break
@@ -111,7 +111,7 @@ try:
     press("Tab", "Tab", r"New game (push )?button\. Keys: Ctrl\+N, F2\.")
     press("Tab", "Tab", r"Gallery (push )?button\. Keys: Ctrl\+G\.")
     press("Shift+Tab", "shift+Tab", r"New game (push )?button\. Keys: Ctrl\+N, F2\.")
-    press("Shift+Tab", "shift+Tab", r"column \d+, row 12, ")
+    press("Shift+Tab", "shift+Tab", r"column \d+, row 12\b")
     # A board command run from a toolbar button is heard as from the board.
     press("Tab", "Tab", r"New game (push )?button\.")
     press("Space on New game", "space", r"New game, 4 colors\. Score 0, 216 tiles left\. column")

@@ -60,7 +60,7 @@ game = subprocess.Popen([program], cwd=workdir, stdout=open(workdir + "/../game.
                         stderr=subprocess.STDOUT)
 try:
     check(focus("Drupo"), "the game's window did not show")
-    if not check(heard_after(0, r"column \d+, row \d+, ", 30), f"the board was not heard: {spoken()}"):
+    if not check(heard_after(0, r"column \d+, row \d+", 30), f"the board was not heard: {spoken()}"):
         sys.exit(1)
     quiet_for(1.0)
 

@@ -158,7 +158,7 @@ try:
     check(value_of(tiles) == 216, "the tiles-left display's value is not 216")
 
     # Walk the cursor from the bottom left until it rests on a group, then play it.
-    cell = re.compile(r"column (\d+), row (\d+), (\w+), group of (\d+)$")
+    cell = re.compile(r"(\w+), group of (\d+), column (\d+), row (\d+)$")
 
     def under_cursor():
         told = cells_told()
@@ -177,21 +177,21 @@ try:
                     keys("Home", "Next", "Right", "Home")
                 else:
                     keys("Up", "Home")
-                at = f"column {column}, row {row}, "
-                if not wait_for(lambda: at in under_cursor(), 5):
+                at = f", column {column}, row {row}"
+                if not wait_for(lambda: under_cursor().endswith(at), 5):
                     check(False, f"the cursor did not reach {at!r}: {under_cursor()!r}")
                     return None
                 m = cell.search(under_cursor())
-                if m and wanted(int(m.group(4))):
+                if m and wanted(int(m.group(2))):
                     return m
         return None
 
     group = walk_to(lambda size: size >= 2)
     check(group is not None, "no group found on the board")
-    size = int(group.group(4))
+    size = int(group.group(2))
     words = board_words_after(lambda: keys("space"))
     print("move:", words)
-    m = re.match(r"Removed (\d+)\. Score ([\d,]+), (\d+) tiles left\. column \d+, row \d+, ", words)
+    m = re.match(r"Removed (\d+)\. Score ([\d,]+), (\d+) tiles left\. .*, column \d+, row \d+$", words)
     if check(m, f"a move told {words!r}"):
         check(int(m.group(1)) == size, f"a move of a group of {size} told {words!r}")
         check(int(m.group(3)) == 216 - size, f"tiles left told wrong: {words!r}")
@@ -204,19 +204,19 @@ try:
     if lone is not None:
         words = board_words_after(lambda: keys("space"))
         print("failed click:", words)
-        check(words.startswith("No group here. column "), f"a failed click told {words!r}")
+        check(words.startswith("No group here."), f"a failed click told {words!r}")
     else:
         print("no lone tile on this board: the failed click is not played")
 
     words = board_words_after(lambda: keys("ctrl+z"))
     print("back:", words)
-    check(words.startswith("Move taken back. Score ") and ", 216 tiles left. column " in words,
+    check(words.startswith("Move taken back. Score ") and ", 216 tiles left." in words,
           f"Back told {words!r} (tiles left before it: {left_after_move})")
 
     for level in (5, 4):  # the gallery below shows the table of 4 colours
         words = board_words_after(lambda: keys(f"ctrl+{level}"))
         print("level:", words)
-        check(words.startswith(f"New game, {level} colors. Score 0, 216 tiles left. column "),
+        check(words.startswith(f"New game, {level} colors. Score 0, 216 tiles left. "),
               f"a new level told {words!r}")
 
     check(not unnamed(main), f"unnamed nodes in the main window: {unnamed(main)}")
@@ -328,7 +328,7 @@ try:
         told = wait_for(cells_told, 10)
         pump(0.3)
         told = cells_told()
-        check(told and re.match(r"column \d+, row \d+, ", told[-1][3] or ""),
+        check(told and re.search(r", column \d+, row \d+$", told[-1][3] or ""),
               f"the board was not told on coming back: {told}")
         check(not [h for h in told if h[3] and "Game over." in h[3]],
               "the end of the game was told again")

@@ -200,19 +200,19 @@ void TestAccessible::boardReportsTheCellUnderTheCursor_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("report");
     QTest::newRow("start, above the tiles") << ""
-                                            << "column 1, row 1, empty";
+                                            << "empty, column 1, row 1";
     QTest::newRow("a group") << "PgDown"
-                             << "column 1, row 12, blue, group of 5";
+                             << "blue, group of 5, column 1, row 12";
     QTest::newRow("a lone tile") << "PgDown Up Right Right"
-                                 << "column 3, row 11, green, group of 1";
+                                 << "green, group of 1, column 3, row 11";
     QTest::newRow("the bottom right") << "End PgDown"
-                                      << "column 18, row 12, cyan, group of 2";
+                                      << "cyan, group of 2, column 18, row 12";
     // The 1s go, column 1 empties and the columns close up; the news of the
     // move goes with the next key.
     QTest::newRow("after a move") << "PgDown Space Up Down"
-                                  << "column 1, row 12, yellow, group of 3";
+                                  << "yellow, group of 3, column 1, row 12";
     QTest::newRow("after Back") << "PgDown Space Ctrl+Z Up Down"
-                                << "column 1, row 12, blue, group of 5";
+                                << "blue, group of 5, column 1, row 12";
 }
 
 void TestAccessible::boardReportsTheCellUnderTheCursor() {
@@ -238,7 +238,7 @@ void TestAccessible::boardReportsTheCellUnderTheCursor() {
     QCOMPARE(board->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
     // Every other cell is there too, named by what it holds and not focused.
     QAccessibleInterface* other = board->child(board->indexOfChild(cell) == 0 ? 1 : 0);
-    QVERIFY(other->text(QAccessible::Name).startsWith(QStringLiteral("column ")));
+    QVERIFY(other->text(QAccessible::Name).contains(QStringLiteral(", column ")));
     QVERIFY(!other->state().focused);
 }
 
@@ -251,10 +251,10 @@ void TestAccessible::changesAreAnnounced() {
     // A quick run of moves, as a held key makes, tells only the cell it ends
     // on, once the cursor rests; moves one at a time are each told.
     KeyboardFixture::Type("Right Left Left Up PgDown");
-    QTRY_COMPARE(Told(board), std::vector<QString>{"column 1, row 12, blue, group of 5"});
+    QTRY_COMPARE(Told(board), std::vector<QString>{"blue, group of 5, column 1, row 12"});
     KeyboardFixture::Type("Up");
     QTRY_COMPARE(Told(board).size(), std::size_t(2));
-    QCOMPARE(Told(board).back(), QStringLiteral("column 1, row 11, blue, group of 5"));
+    QCOMPARE(Told(board).back(), QStringLiteral("blue, group of 5, column 1, row 11"));
     KeyboardFixture::Type("Down");
     QTRY_COMPARE(Told(board).size(), std::size_t(3));
 
@@ -264,7 +264,7 @@ void TestAccessible::changesAreAnnounced() {
     QCOMPARE(Told(board),
              std::vector<QString>{"Removed 5. Score " +
                                   QLocale().toString(f_.form->Game().Current().Score) +
-                                  ", 49 tiles left. column 1, row 12, yellow, group of 3"});
+                                  ", 49 tiles left. yellow, group of 3, column 1, row 12"});
     std::vector<QVariant> values;
     for (const Heard& h : heard)
         if (h.object == f_.form->Panel4 && h.type == QAccessible::ValueChanged)
@@ -282,25 +282,25 @@ void TestAccessible::commandsTellWhatTheyDid_data() {
     QTest::addColumn<QString>("words");
     // %1 is the score after the keys.
     QTest::newRow("a move") << "PgDown Space"
-                            << "Removed 5. Score %1, 49 tiles left. column 1, row 12, yellow, "
-                               "group of 3";
+                            << "Removed 5. Score %1, 49 tiles left. yellow, group of 3, column 1, "
+                               "row 12";
     QTest::newRow("a lone tile") << "PgDown Up Right Right Space"
-                                 << "No group here. column 3, row 11, green, group of 1";
+                                 << "No group here. green, group of 1, column 3, row 11";
     QTest::newRow("Back") << "PgDown Space Ctrl+Z"
-                          << "Move taken back. Score %1, 54 tiles left. column 1, row 12, blue, "
-                             "group of 5";
+                          << "Move taken back. Score %1, 54 tiles left. blue, group of 5, "
+                             "column 1, row 12";
     QTest::newRow("Back by Backspace")
         << "PgDown Space Backspace"
-        << "Move taken back. Score %1, 54 tiles left. column 1, row 12, blue, group of 5";
+        << "Move taken back. Score %1, 54 tiles left. blue, group of 5, column 1, row 12";
     QTest::newRow("Back with no move") << "PgDown Backspace"
-                                       << "Nothing to take back. column 1, row 12, blue, group "
-                                          "of 5";
+                                       << "Nothing to take back. blue, group of 5, column 1, "
+                                          "row 12";
     QTest::newRow("new game") << "Ctrl+N"
-                              << "New game, 4 colors. Score 0, 216 tiles left. column 1, row 1, "
-                                 "blue, group of 216";
+                              << "New game, 4 colors. Score 0, 216 tiles left. blue, group of "
+                                 "216, column 1, row 1";
     QTest::newRow("level") << "Ctrl+6"
-                           << "New game, 6 colors. Score 0, 216 tiles left. column 1, row 1, "
-                              "blue, group of 216";
+                           << "New game, 6 colors. Score 0, 216 tiles left. blue, group of "
+                              "216, column 1, row 1";
 }
 
 void TestAccessible::commandsTellWhatTheyDid() {
