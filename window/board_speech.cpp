@@ -73,7 +73,7 @@ QString BoardSpeech::CellReport(int index) const {
 QString BoardSpeech::CellName(int index) const {
     if (index != CursorIndex() || outcome_.isEmpty())
         return CellReport(index);
-    return outcome_ + QLatin1Char(' ') + CellReport(index);
+    return outcome_;
 }
 
 int BoardSpeech::CursorIndex() const {
@@ -81,7 +81,7 @@ int BoardSpeech::CursorIndex() const {
 }
 
 void BoardSpeech::Played(const drupo::MoveOutcome& outcome) {
-    Tell(PlayedWords(outcome));
+    Tell(PlayedWords(outcome), outcome.removed > 0);
 }
 
 QString BoardSpeech::PlayedWords(const drupo::MoveOutcome& outcome) const {
@@ -97,13 +97,13 @@ QString BoardSpeech::PlayedWords(const drupo::MoveOutcome& outcome) const {
 
 void BoardSpeech::TookBack(bool tookBack) {
     if (tookBack)
-        Tell(tr("Move taken back.") + QLatin1Char(' ') + Tally());
+        Tell(tr("Move taken back.") + QLatin1Char(' ') + Tally(), true);
     else
-        Tell(tr("Nothing to take back."));
+        Tell(tr("Nothing to take back."), false);
 }
 
 void BoardSpeech::Dealt(const drupo::DealOutcome& dealt) {
-    Tell(tr("New game, %n colors.", nullptr, dealt.level) + QLatin1Char(' ') + Tally());
+    Tell(tr("New game, %n colors.", nullptr, dealt.level) + QLatin1Char(' ') + Tally(), true);
 }
 
 void BoardSpeech::AnnounceCell() {
@@ -131,11 +131,19 @@ void BoardSpeech::BoardFocused() {
     restTimer_->start(); // after the board's own focus is heard
 }
 
-void BoardSpeech::Tell(const QString& outcome) {
+void BoardSpeech::Tell(const QString& outcome, bool boardChanged) {
     // Nothing is told while the window is being made.
     if (!tilesLeft_->window()->isVisible())
         return;
-    Announce(outcome);
+    // The player has just heard where the cursor is, and it has not moved:
+    // only what it now stands on is news, and only when the board changed.
+    QString words = outcome;
+    if (boardChanged) {
+        QString contents = CellContents(CursorIndex());
+        contents[0] = contents[0].toUpper();
+        words += QLatin1Char(' ') + contents + QLatin1Char('.');
+    }
+    Announce(words);
     const drupo::TGameState& state = game_.Current();
     const std::pair<QLabel*, int> displays[] = {{tilesLeft_, state.TilesLeft},
                                                 {score_, state.Score}};

@@ -36,7 +36,7 @@ public:
     // "empty, column 3, row 7".
     QString CellReport(int index) const;
     // BoardVoice: under the cursor, the outcome of the last command while the
-    // cursor has not moved since, then the cell report; elsewhere the report.
+    // cursor has not moved since; elsewhere, and then, the cell report.
     QString CellName(int index) const override;
     int CursorIndex() const override;
 
@@ -61,9 +61,10 @@ public:
 private:
     void CursorMoved();
     void BoardFocused();
-    // Tells at once what a command did, followed by the cell under the
-    // cursor; told even when it repeats. The displays tell their values.
-    void Tell(const QString& outcome);
+    // Tells at once what a command did, followed by what is now under the
+    // cursor when the board changed; told even when it repeats. The displays
+    // tell their values.
+    void Tell(const QString& outcome, bool boardChanged);
     void Announce(const QString& outcome);
     // Gives the cell under the cursor the screen reader's focus; renewed, as
     // a new object.

@@ -114,7 +114,8 @@ try:
     press("Shift+Tab", "shift+Tab", r"column \d+, row 12\b")
     # A board command run from a toolbar button is heard as from the board.
     press("Tab", "Tab", r"New game (push )?button\.")
-    press("Space on New game", "space", r"New game, 4 colors\. Score 0, 216 tiles left\. column")
+    press("Space on New game", "space",
+          r"New game, 4 colors\. Score 0, 216 tiles left\. (?:\w+, group of \d+|Empty)\.")
 
     # A whole game, played with the mouse a group at a time, as the board's
     # cells tell them: each move heard, then the end, then the gallery.

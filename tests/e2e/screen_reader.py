@@ -191,7 +191,8 @@ try:
     size = int(group.group(2))
     words = board_words_after(lambda: keys("space"))
     print("move:", words)
-    m = re.match(r"Removed (\d+)\. Score ([\d,]+), (\d+) tiles left\. .*, column \d+, row \d+$", words)
+    m = re.match(r"Removed (\d+)\. Score ([\d,]+), (\d+) tiles left\. (?:\w+, group of \d+|Empty)\.$",
+                 words)
     if check(m, f"a move told {words!r}"):
         check(int(m.group(1)) == size, f"a move of a group of {size} told {words!r}")
         check(int(m.group(3)) == 216 - size, f"tiles left told wrong: {words!r}")

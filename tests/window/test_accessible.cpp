@@ -261,10 +261,9 @@ void TestAccessible::changesAreAnnounced() {
     // A move tells at once what it did with the cell under the cursor, and both displays change.
     heard.clear();
     KeyboardFixture::Type("Space");
-    QCOMPARE(Told(board),
-             std::vector<QString>{"Removed 5. Score " +
-                                  QLocale().toString(f_.form->Game().Current().Score) +
-                                  ", 49 tiles left. yellow, group of 3, column 1, row 12"});
+    QCOMPARE(Told(board), std::vector<QString>{"Removed 5. Score " +
+                                               QLocale().toString(f_.form->Game().Current().Score) +
+                                               ", 49 tiles left. Yellow, group of 3."});
     std::vector<QVariant> values;
     for (const Heard& h : heard)
         if (h.object == f_.form->Panel4 && h.type == QAccessible::ValueChanged)
@@ -280,27 +279,25 @@ void TestAccessible::changesAreAnnounced() {
 void TestAccessible::commandsTellWhatTheyDid_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("words");
-    // %1 is the score after the keys.
+    // %1 is the score after the keys. The cursor has not moved: what it now
+    // stands on follows, without its place, when the board changed.
     QTest::newRow("a move") << "PgDown Space"
-                            << "Removed 5. Score %1, 49 tiles left. yellow, group of 3, column 1, "
-                               "row 12";
+                            << "Removed 5. Score %1, 49 tiles left. Yellow, group of 3.";
     QTest::newRow("a lone tile") << "PgDown Up Right Right Space"
-                                 << "No group here. green, group of 1, column 3, row 11";
+                                 << "No group here.";
     QTest::newRow("Back") << "PgDown Space Ctrl+Z"
-                          << "Move taken back. Score %1, 54 tiles left. blue, group of 5, "
-                             "column 1, row 12";
+                          << "Move taken back. Score %1, 54 tiles left. Blue, group of 5.";
     QTest::newRow("Back by Backspace")
         << "PgDown Space Backspace"
-        << "Move taken back. Score %1, 54 tiles left. blue, group of 5, column 1, row 12";
+        << "Move taken back. Score %1, 54 tiles left. Blue, group of 5.";
     QTest::newRow("Back with no move") << "PgDown Backspace"
-                                       << "Nothing to take back. blue, group of 5, column 1, "
-                                          "row 12";
+                                       << "Nothing to take back.";
     QTest::newRow("new game") << "Ctrl+N"
-                              << "New game, 4 colors. Score 0, 216 tiles left. blue, group of "
-                                 "216, column 1, row 1";
+                              << "New game, 4 colors. Score 0, 216 tiles left. Blue, group of 216.";
     QTest::newRow("level") << "Ctrl+6"
-                           << "New game, 6 colors. Score 0, 216 tiles left. blue, group of "
-                              "216, column 1, row 1";
+                           << "New game, 6 colors. Score 0, 216 tiles left. Blue, group of 216.";
+    QTest::newRow("Back on an empty cell") << "PgDown Space Up Up Up Ctrl+Z"
+                                           << "Move taken back. Score %1, 54 tiles left. Empty.";
 }
 
 void TestAccessible::commandsTellWhatTheyDid() {
