@@ -25,15 +25,23 @@ const char* const kColourNames[drupo::kColourCount] = {
 // How long the cursor rests before a screen reader is told where it is: longer
 // than a held key's repeat, shorter than a player's pause between keys.
 constexpr int kRestMs = 80;
+// How long a result stays in the cell's name once a screen reader has read it:
+// long enough for it to read the name again for speech and braille, short of
+// a player asking where the cursor is. (Told that the name changed, Orca 43
+// would say the cell again.)
+constexpr int kReadMs = 500;
 
 } // namespace
 
 BoardSpeech::BoardSpeech(BoardWidget* board, const BoardKeyboard& keyboard, const drupo::Game& game,
                          QLabel* tilesLeft, QLabel* score)
     : QObject(board), board_(board), keyboard_(keyboard), game_(game), tilesLeft_(tilesLeft),
-      score_(score), restTimer_(new QTimer(this)) {
+      score_(score), restTimer_(new QTimer(this)), readTimer_(new QTimer(this)) {
     restTimer_->setSingleShot(true);
     restTimer_->setInterval(kRestMs);
+    readTimer_->setSingleShot(true);
+    readTimer_->setInterval(kReadMs);
+    connect(readTimer_, &QTimer::timeout, this, &BoardSpeech::ForgetOutcome);
     // An outcome still to tell goes as a new object, as Announce sends it; so
     // does the cell after the board's own focus, which Orca 43 would otherwise
     // take for the object it already knows and pass over.
@@ -73,7 +81,18 @@ QString BoardSpeech::CellReport(int index) const {
 QString BoardSpeech::CellName(int index) const {
     if (index != CursorIndex() || outcome_.isEmpty())
         return CellReport(index);
+    // Read, the result is soon dropped: asked again where the cursor is, a
+    // screen reader hears the cell, not old news.
+    if (board_->hasFocus() && !readTimer_->isActive())
+        readTimer_->start();
     return outcome_;
+}
+
+void BoardSpeech::ForgetOutcome() {
+    if (outcome_.isEmpty())
+        return;
+    outcome_.clear();
+    announced_ = CellReport(CursorIndex());
 }
 
 int BoardSpeech::CursorIndex() const {
@@ -107,7 +126,7 @@ void BoardSpeech::Dealt(const drupo::DealOutcome& dealt) {
 }
 
 void BoardSpeech::AnnounceCell() {
-    const QString name = CellName(CursorIndex());
+    const QString name = NameUnderCursor();
     if (name == announced_)
         return;
     announced_ = name;
@@ -126,7 +145,7 @@ void BoardSpeech::BoardFocused() {
     if (!untold_)
         outcome_.clear();
     untold_ = false;
-    announced_ = CellName(CursorIndex());
+    announced_ = NameUnderCursor();
     renewNext_ = true;
     restTimer_->start(); // after the board's own focus is heard
 }
@@ -154,19 +173,23 @@ void BoardSpeech::Tell(const QString& outcome, bool boardChanged) {
 }
 
 void BoardSpeech::Announce(const QString& outcome) {
-    outcome_ = outcome;
-    announced_ = CellName(CursorIndex());
     restTimer_->stop();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(board_, announced_);
+    // Said as it happens and kept nowhere: the cell's name stays the cell.
+    announced_ = CellReport(CursorIndex());
+    QAccessibleAnnouncementEvent event(board_, outcome);
     QAccessible::updateAccessibility(&event);
 #else
     // Before announcements, a screen reader (Orca 43) speaks neither a new
     // name nor an alert of this Qt; a new object taking the focus it reads.
-    // So a board command run from another control of the window takes the
+    // So the result is the name of a new object for the cell, until read.
+    // A board command run from another control of the window takes the
     // keyboard back to the board, where its result is told once the board's
     // own focus is heard. Without the keyboard in the window at all, the
     // board tells it when the keyboard comes back.
+    outcome_ = outcome;
+    readTimer_->stop();
+    announced_ = NameUnderCursor();
     untold_ = !board_->hasFocus();
     if (untold_ && board_->isActiveWindow()) {
         board_->setFocus(Qt::OtherFocusReason);
@@ -174,6 +197,10 @@ void BoardSpeech::Announce(const QString& outcome) {
     }
     TellFocus(true);
 #endif
+}
+
+QString BoardSpeech::NameUnderCursor() const {
+    return outcome_.isEmpty() ? CellReport(CursorIndex()) : outcome_;
 }
 
 void BoardSpeech::TellFocus(bool renew) {

@@ -35,8 +35,9 @@ public:
     // The same with the cell's place: "blue, group of 5, column 3, row 7", or
     // "empty, column 3, row 7".
     QString CellReport(int index) const;
-    // BoardVoice: under the cursor, the outcome of the last command while the
-    // cursor has not moved since; elsewhere, and then, the cell report.
+    // BoardVoice: under the cursor, the outcome of the last command, until a
+    // screen reader has read it or the cursor moves; elsewhere, and then, the
+    // cell report.
     QString CellName(int index) const override;
     int CursorIndex() const override;
 
@@ -66,6 +67,10 @@ private:
     // tell their values.
     void Tell(const QString& outcome, bool boardChanged);
     void Announce(const QString& outcome);
+    // What the cell under the cursor is called now, without counting as read.
+    QString NameUnderCursor() const;
+    // Drops a result once read: the cell is called by what it holds again.
+    void ForgetOutcome();
     // Gives the cell under the cursor the screen reader's focus; renewed, as
     // a new object.
     void TellFocus(bool renew);
@@ -81,4 +86,5 @@ private:
     bool untold_ = false;    // the outcome came while the board had no focus
     bool renewNext_ = false; // the board has just taken the focus
     QTimer* restTimer_;
+    QTimer* readTimer_; // runs once the result under the cursor has been read
 };

@@ -82,11 +82,17 @@ try:
         column, size = group
         for c in range(2, column + 1):
             press("Right", "Right", rf"column {c}, row 12\b")
-        m, _ = press("Space on a group", "space",
-                     r"Removed (\d+)\. Score ([\d,]+), (\d+) tiles left\.")
+        m, said = press("Space on a group", "space",
+                        r"Removed (\d+)\. Score ([\d,]+), (\d+) tiles left\. "
+                        r"(?:\w+, group of \d+|Empty)\.", settle=1.5)
         if m:
             check(int(m.group(1)) == size and int(m.group(3)) == 216 - size,
                   f"a move of a group of {size} was heard as {m.group(0)!r}")
+        check(not any("column" in line for line in said),
+              f"the move repeated the cursor's place: {said}")
+        # Where Am I (the keypad's Enter) gives the cell alone, not the old news.
+        _, said = press("Where Am I", "KP_Enter", rf"\w+, group of \d+, column {column}, row 12\b")
+        check(not any("Removed" in line for line in said), f"Where Am I repeated the move: {said}")
 
     # A tile alone, looked for along the bottom row after the move.
     m, _ = press("Start of row", "Home", r"(?:\w+, group of (\d+)|empty), column 1, row 12\b")

@@ -104,6 +104,7 @@ private slots:
     void commandsTellWhatTheyDid_data();
     void commandsTellWhatTheyDid();
     void mouseCommandsTellToo();
+    void aResultIsReadOnce();
     void displaysAreValues();
     void nothingUnnamedAndNoDecoration();
 
@@ -321,6 +322,25 @@ void TestAccessible::mouseCommandsTellToo() {
     }
     QCOMPARE(told, (QStringList{"Removed 5", "No group here", "Move taken back",
                                 "New game, 5 colors", "New game, 5 colors"}));
+}
+
+// Once a screen reader has heard a result, asking where the cursor is gives
+// the cell alone.
+void TestAccessible::aResultIsReadOnce() {
+    f_.CreateForm();
+    f_.form->Game().DealBoard(ScriptedBoard(kBoard));
+    KeyboardFixture::Type("PgDown");
+    heard.clear();
+    KeyboardFixture::Type("Space");
+    QVERIFY(!Told(f_.form->Image217).empty());
+    QVERIFY(Told(f_.form->Image217).back().startsWith(QStringLiteral("Removed 5.")));
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(f_.form->Image217);
+    QTRY_COMPARE(board->focusChild()->text(QAccessible::Name),
+                 QStringLiteral("yellow, group of 3, column 1, row 12"));
+    // Nothing more is told while the cursor stays.
+    const std::size_t told = Told(f_.form->Image217).size();
+    QTest::qWait(300);
+    QCOMPARE(Told(f_.form->Image217).size(), told);
 }
 
 void TestAccessible::displaysAreValues() {
