@@ -113,12 +113,12 @@ bool BoardKeyboard::KeyPressed(const QKeyEvent& key) {
     const std::optional<KeyCommand> command = BoardCommandOfKey(key.key());
     if (!command)
         return false;
+    // The keypad is the screen reader's (Orca's flat review on its arrows and
+    // their kin, Where Am I on its Enter): a key that reaches the board while
+    // the screen reader is slow to claim it must neither move nor play.
+    if (key.modifiers() & Qt::KeypadModifier)
+        return false;
     if (const auto move = CursorMove(*command)) {
-        // The keypad's arrows and their kin are the screen reader's (Orca's
-        // flat review): one that reaches the board while the screen reader is
-        // slow to claim it must not move the cursor.
-        if (key.modifiers() & Qt::KeypadModifier)
-            return false;
         const QRect was = frame_->CellRect();
         cursor_.Go(*move);
         ShowFrame();
