@@ -216,6 +216,12 @@ void NameForAccessibility(const WindowForAccessibility& window) {
     HideFromAssistiveTechnology(window.decoration);
     SetAccessibleRole(window.toolbar, QAccessible::ToolBar);
     window.toolbar->setAccessibleName(QCoreApplication::translate("MainWindow", "Toolbar"));
+    // A screen reader's command for the status bar reads its name, then each
+    // part it shows: the name says it all.
+    SetAccessibleRole(window.statusBar, QAccessible::StatusBar);
+    for (QObject* part : window.statusBar->children())
+        if (part->isWidgetType())
+            HideFromAssistiveTechnology(static_cast<QWidget*>(part));
     SetAccessibleRole(window.sidePanel, QAccessible::Pane);
     window.sidePanel->setAccessibleName(
         QCoreApplication::translate("MainWindow", "Game status and settings"));

@@ -34,9 +34,10 @@ constexpr int kReadMs = 500;
 } // namespace
 
 BoardSpeech::BoardSpeech(BoardWidget* board, const BoardKeyboard& keyboard, const drupo::Game& game,
-                         QLabel* tilesLeft, QLabel* score)
+                         QLabel* tilesLeft, QLabel* score, QWidget* statusBar)
     : QObject(board), board_(board), keyboard_(keyboard), game_(game), tilesLeft_(tilesLeft),
-      score_(score), restTimer_(new QTimer(this)), readTimer_(new QTimer(this)) {
+      score_(score), statusBar_(statusBar), restTimer_(new QTimer(this)),
+      readTimer_(new QTimer(this)) {
     restTimer_->setSingleShot(true);
     restTimer_->setInterval(kRestMs);
     readTimer_->setSingleShot(true);
@@ -51,6 +52,7 @@ BoardSpeech::BoardSpeech(BoardWidget* board, const BoardKeyboard& keyboard, cons
     connect(&keyboard, &BoardKeyboard::playDone, this, &BoardSpeech::AnnounceCell);
     connect(&keyboard, &BoardKeyboard::boardFocused, this, &BoardSpeech::BoardFocused);
     board->SetVoice(this);
+    ShowTally();
 }
 
 BoardSpeech::~BoardSpeech() {
@@ -125,6 +127,10 @@ void BoardSpeech::Dealt(const drupo::DealOutcome& dealt) {
     Tell(tr("New game, %n colors.", nullptr, dealt.level) + QLatin1Char(' ') + Tally(), true);
 }
 
+void BoardSpeech::GameEnded() {
+    ShowTally();
+}
+
 void BoardSpeech::AnnounceCell() {
     const QString name = NameUnderCursor();
     if (name == announced_)
@@ -151,6 +157,7 @@ void BoardSpeech::BoardFocused() {
 }
 
 void BoardSpeech::Tell(const QString& outcome, bool boardChanged) {
+    ShowTally();
     // Nothing is told while the window is being made.
     if (!tilesLeft_->window()->isVisible())
         return;
@@ -214,6 +221,10 @@ void BoardSpeech::TellFocus(bool renew) {
 
 QString BoardSpeech::Tally() const {
     return TallyWords(game_.Current().Score, game_.Current().TilesLeft);
+}
+
+void BoardSpeech::ShowTally() {
+    statusBar_->setAccessibleName(Tally());
 }
 
 QString BoardSpeech::TallyWords(std::int32_t score, std::int32_t tilesLeft) {

@@ -25,9 +25,10 @@ class BoardSpeech final : public QObject, public BoardVoice {
 
 public:
     // Becomes a child of board and speaks for it; keyboard moves the cursor
-    // whose cell is told; tilesLeft and score are the displays of those numbers.
+    // whose cell is told; tilesLeft and score are the displays of those
+    // numbers, statusBar the window's status bar, named by them.
     BoardSpeech(BoardWidget* board, const BoardKeyboard& keyboard, const drupo::Game& game,
-                QLabel* tilesLeft, QLabel* score);
+                QLabel* tilesLeft, QLabel* score, QWidget* statusBar);
     ~BoardSpeech() override;
 
     // What the cell holds, in words: "blue, group of 5", or "empty".
@@ -48,6 +49,8 @@ public:
     QString PlayedWords(const drupo::MoveOutcome& outcome) const;
     void TookBack(bool tookBack);
     void Dealt(const drupo::DealOutcome& dealt);
+    // Once a game's end has run its window.
+    void GameEnded();
 
     // Tells assistive technology of the cell under the cursor when what it
     // holds has changed since last told: once the cursor rests, so that a
@@ -75,12 +78,15 @@ private:
     // a new object.
     void TellFocus(bool renew);
     QString Tally() const;
+    // Names the status bar by the score and the tiles left.
+    void ShowTally();
 
     BoardWidget* board_;
     const BoardKeyboard& keyboard_;
     const drupo::Game& game_;
     QLabel* tilesLeft_;
     QLabel* score_;
+    QWidget* statusBar_;
     QString announced_;
     QString outcome_;
     bool untold_ = false;    // the outcome came while the board had no focus

@@ -87,7 +87,8 @@ TForm1::TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& rand
     : QMainWindow(parent), tiles_(tiles), cues_(cues), clock_(clock), game_(clock_, random, *this) {
     CreateControls();
     CreateKeyboard();
-    NameForAccessibility({Panel1, Panel3, Panel2, {{Panel4, Label1}, {Panel5, Label2}}});
+    NameForAccessibility(
+        {Panel1, Panel3, Panel2, statusBar_, {{Panel4, Label1}, {Panel5, Label2}}});
     FormCreate();
     // What the start could not read is said once the board is there.
     connect(Image217, &BoardWidget::firstPainted, this, &TForm1::ShowStartupNotices,
@@ -189,12 +190,15 @@ void TForm1::CreateToolbar() {
 }
 
 void TForm1::CreateSidePanel() {
+    // The displays and their captions are the window's status bar to a screen reader.
+    statusBar_ = new QWidget(Panel3);
+    statusBar_->setGeometry(0, 0, kSidePanelWidth, 104);
     //: Caption above the count of tiles still on the board; at most about 12 letters.
-    Label1 = CaptionLabel(Panel3, tr("Tiles left"), QRect(6, 8, 61, 16));
-    Panel4 = DisplayPanel(Panel3, QStringLiteral("216"), QRect(6, 24, 89, 25));
+    Label1 = CaptionLabel(statusBar_, tr("Tiles left"), QRect(6, 8, 61, 16));
+    Panel4 = DisplayPanel(statusBar_, QStringLiteral("216"), QRect(6, 24, 89, 25));
     //: Caption above the score display; at most about 12 letters.
-    Label2 = CaptionLabel(Panel3, tr("Score"), QRect(6, 56, 42, 16));
-    Panel5 = DisplayPanel(Panel3, QStringLiteral("0"), QRect(6, 72, 89, 25));
+    Label2 = CaptionLabel(statusBar_, tr("Score"), QRect(6, 56, 42, 16));
+    Panel5 = DisplayPanel(statusBar_, QStringLiteral("0"), QRect(6, 72, 89, 25));
 
     //: Title of the box that chooses the number of colours.
     RadioGroup1 = new QGroupBox(tr("Level"), Panel3);
@@ -227,7 +231,7 @@ void TForm1::CreateSidePanel() {
 void TForm1::CreateKeyboard() {
     keyboard_ = new BoardKeyboard(Image217, game_);
     connect(keyboard_, &BoardKeyboard::cellPlayed, this, &TForm1::Image1Click);
-    speech_ = new BoardSpeech(Image217, *keyboard_, game_, Panel4, Panel5);
+    speech_ = new BoardSpeech(Image217, *keyboard_, game_, Panel4, Panel5, statusBar_);
     for (QAbstractButton* control : Panel3->findChildren<QAbstractButton*>())
         control->setFocusPolicy(Qt::NoFocus);
     AddKeyboardCommands(*this, [this](KeyCommand command) { RunKeyCommand(command); },
@@ -344,6 +348,8 @@ void TForm1::Image1Click(int index) {
     const drupo::MoveOutcome outcome = game_.Image1Click(index);
     if (!outcome.gameOver) // the end was told by its window
         speech_->Played(outcome);
+    else
+        speech_->GameEnded();
 }
 
 void TForm1::Image1MouseUp() {

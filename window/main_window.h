@@ -130,7 +130,8 @@ private:
     bool destroyed_ = false;
     BoardKeyboard* keyboard_ = nullptr;
     BoardSpeech* speech_ = nullptr;
-    QString endWords_; // what the game's last click did, until its end window says it
+    QWidget* statusBar_ = nullptr; // holds the displays and their captions
+    QString endWords_;             // what the game's last click did, until its end window says it
     QButtonGroup* levelButtons_ = nullptr;
     std::array<QRadioButton*, 3> levelItems_{};
 };

@@ -93,6 +93,10 @@ try:
         # Where Am I (the keypad's Enter) gives the cell alone, not the old news.
         _, said = press("Where Am I", "KP_Enter", rf"\w+, group of \d+, column {column}, row 12\b")
         check(not any("Removed" in line for line in said), f"Where Am I repeated the move: {said}")
+        # The screen reader's command for the status bar (Insert+keypad Enter,
+        # twice) reads the score and the tiles left.
+        press("Status bar", "Insert+KP_Enter Insert+KP_Enter",
+              rf"Score [\d,]+, {216 - size} tiles left\.")
 
     # A tile alone, looked for along the bottom row after the move.
     m, _ = press("Start of row", "Home", r"(?:\w+, group of (\d+)|empty), column 1, row 12\b")

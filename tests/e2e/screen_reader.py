@@ -73,13 +73,6 @@ def hear(event):
     heard.append((event.type, role, focused, words, event.source))
 
 
-def value_of(node):
-    try:
-        return node.queryValue().currentValue
-    except NotImplementedError:
-        return None
-
-
 def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
 
@@ -151,11 +144,12 @@ try:
     focus("Drupo")
     pump(1.0)
     board = find(main, lambda n: n.getRole() == pyatspi.ROLE_LIST and n.name == "Board")
-    tiles = find(main, lambda n: n.name.startswith("Tiles left:"))
-    check(board is not None and tiles is not None, "no board or no tiles-left display")
+    # The displays are the window's status bar, read by its name.
+    status = find(main, lambda n: n.getRole() == pyatspi.ROLE_STATUS_BAR)
+    check(board is not None and status is not None, "no board or no status bar")
     check(board.getState().contains(pyatspi.STATE_FOCUSED), "the board does not have the focus")
     check(board.childCount == 216, f"the board lists {board.childCount} cells")
-    check(value_of(tiles) == 216, "the tiles-left display's value is not 216")
+    check(status.name == "Score 0, 216 tiles left.", f"the status bar reads {status.name!r}")
 
     # Walk the cursor from the bottom left until it rests on a group, then play it.
     cell = re.compile(r"(\w+), group of (\d+), column (\d+), row (\d+)$")
@@ -198,7 +192,9 @@ try:
         check(int(m.group(3)) == 216 - size, f"tiles left told wrong: {words!r}")
         values = [h for h in heard if h[0] == "object:property-change:accessible-value"]
         check(values, "the displays told no new value")
-        check(value_of(tiles) == 216 - size, "the tiles-left value is stale")
+        status.clearCache()
+        check(status.name.endswith(f", {216 - size} tiles left."),
+              f"the status bar is stale: {status.name!r}")
     left_after_move = 216 - size
 
     lone = walk_to(lambda size: size == 1)

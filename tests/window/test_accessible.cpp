@@ -106,6 +106,7 @@ private slots:
     void mouseCommandsTellToo();
     void aResultIsReadOnce();
     void displaysAreValues();
+    void statusBarTellsScoreAndTilesLeft();
     void nothingUnnamedAndNoDecoration();
 
 private:
@@ -355,6 +356,33 @@ void TestAccessible::displaysAreValues() {
         QVERIFY(number);
         QCOMPARE(number->currentValue().toLongLong(), value);
     }
+}
+
+// The screen reader's command for the status bar finds it in the window and
+// reads its name: the score and the tiles left, as they are now.
+void TestAccessible::statusBarTellsScoreAndTilesLeft() {
+    f_.CreateForm();
+    f_.form->Game().DealBoard(ScriptedBoard(kBoard));
+    const auto statusBar = [this]() -> QAccessibleInterface* {
+        std::vector<QAccessibleInterface*> open{
+            QAccessible::queryAccessibleInterface(f_.form.get())};
+        while (!open.empty()) {
+            QAccessibleInterface* iface = open.back();
+            open.pop_back();
+            if (iface->role() == QAccessible::StatusBar)
+                return iface;
+            for (int i = 0; i < iface->childCount(); ++i)
+                open.push_back(iface->child(i));
+        }
+        return nullptr;
+    };
+    QVERIFY(statusBar());
+    QCOMPARE(statusBar()->childCount(), 0); // its name says it all
+    KeyboardFixture::Type("PgDown Space");
+    QCOMPARE(statusBar()->text(QAccessible::Name),
+             "Score " + QLocale().toString(f_.form->Game().Current().Score) + ", 49 tiles left.");
+    KeyboardFixture::Type("Ctrl+Z");
+    QCOMPARE(statusBar()->text(QAccessible::Name), QStringLiteral("Score 0, 54 tiles left."));
 }
 
 void TestAccessible::nothingUnnamedAndNoDecoration() {
