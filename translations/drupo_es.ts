@@ -96,6 +96,11 @@
         <extracomment>What a screen reader says of the cell under the cursor: %1 is what it holds (&quot;red, group of 5&quot;, &quot;empty&quot;), %2 and %3 its column and row.</extracomment>
         <translation>%1, columna %2, fila %3</translation>
     </message>
+    <message>
+        <source>Saved: %1, rank %2 in the %3 colors table.</source>
+        <extracomment>Said as the main window comes back once a new entry is named: %1 is the name, %2 its rank (1 to 15), %3 the number of colours of the table.</extracomment>
+        <translation>Guardado: %1, puesto %2 en la tabla de %3 colores.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -127,8 +127,18 @@ void BoardSpeech::Dealt(const drupo::DealOutcome& dealt) {
     Tell(tr("New game, %n colors.", nullptr, dealt.level) + QLatin1Char(' ') + Tally(), true);
 }
 
-void BoardSpeech::GameEnded() {
+void BoardSpeech::GameEnded(const drupo::BestPlayers& players) {
     ShowTally();
+    if (players.GalleryPos < 1 || players.GalleryPos > drupo::kRanks)
+        return;
+    // The name box closed without a word: what it kept, and where.
+    //: Said as the main window comes back once a new entry is named: %1 is the name, %2 its
+    //: rank (1 to 15), %3 the number of colours of the table.
+    Tell(tr("Saved: %1, rank %2 in the %3 colors table.")
+             .arg(players.Recs(players.GalleryLevel, players.GalleryPos).Name.trimmed())
+             .arg(players.GalleryPos)
+             .arg(players.GalleryLevel),
+         false);
 }
 
 void BoardSpeech::AnnounceCell() {
@@ -151,6 +161,14 @@ void BoardSpeech::BoardFocused() {
     if (!untold_)
         outcome_.clear();
     untold_ = false;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!outcome_.isEmpty()) {
+        QTimer::singleShot(kRestMs, this, [this, words = std::exchange(outcome_, {})] {
+            QAccessibleAnnouncementEvent event(board_, words);
+            QAccessible::updateAccessibility(&event);
+        });
+    }
+#endif
     announced_ = NameUnderCursor();
     renewNext_ = true;
     restTimer_->start(); // after the board's own focus is heard
@@ -183,7 +201,14 @@ void BoardSpeech::Announce(const QString& outcome) {
     restTimer_->stop();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Said as it happens and kept nowhere: the cell's name stays the cell.
+    // Without the keyboard in the window (another window has just closed),
+    // it is said once the board has it back.
     announced_ = CellReport(CursorIndex());
+    untold_ = !board_->isActiveWindow();
+    if (untold_) {
+        outcome_ = outcome;
+        return;
+    }
     QAccessibleAnnouncementEvent event(board_, outcome);
     QAccessible::updateAccessibility(&event);
 #else

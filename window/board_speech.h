@@ -8,6 +8,7 @@
 // left), and when to tell them. The displays tell their new values too.
 #pragma once
 
+#include "best_players.h"
 #include "board_keyboard.h"
 #include "board_widget.h"
 #include "game.h"
@@ -49,8 +50,9 @@ public:
     QString PlayedWords(const drupo::MoveOutcome& outcome) const;
     void TookBack(bool tookBack);
     void Dealt(const drupo::DealOutcome& dealt);
-    // Once a game's end has run its window.
-    void GameEnded();
+    // Once a game's end has run its window: with the entry the player has just
+    // named, if the game entered a table, said when the keyboard is back on the board.
+    void GameEnded(const drupo::BestPlayers& players);
 
     // Tells assistive technology of the cell under the cursor when what it
     // holds has changed since last told: once the cursor rests, so that a

@@ -349,7 +349,7 @@ void TForm1::Image1Click(int index) {
     if (!outcome.gameOver) // the end was told by its window
         speech_->Played(outcome);
     else
-        speech_->GameEnded();
+        speech_->GameEnded(bestPlayers_);
 }
 
 void TForm1::Image1MouseUp() {

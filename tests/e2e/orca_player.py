@@ -182,11 +182,11 @@ try:
                 break
             time.sleep(0.05)
         focus("Drupo")
-        m = heard_after(start, CELL, 30)
+        m = heard_after(start, r"Saved: Zed, rank \d+ in the 4 colors table\.", 30)
         time.sleep(0.5)
         said = spoken()[start:]
         log("the gallery closed", said)
-        check(m, f"the board was not heard when the gallery closed: {said}")
+        check(m, f"the naming was not confirmed when the gallery closed: {said}")
         check(not any("Game over." in line for line in said),
               f"the end of the game was heard again: {said}")
 finally:

@@ -6,8 +6,10 @@
 // the displays with their values, the board as a list of its cells with the
 // one under the cursor focused, and the events that tell of a change.
 #include "keyboard_fixture.h"
+#include "next_modal.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -107,6 +109,7 @@ private slots:
     void aResultIsReadOnce();
     void displaysAreValues();
     void statusBarTellsScoreAndTilesLeft();
+    void namingAnEntryIsConfirmed();
     void nothingUnnamedAndNoDecoration();
 
 private:
@@ -383,6 +386,40 @@ void TestAccessible::statusBarTellsScoreAndTilesLeft() {
              "Score " + QLocale().toString(f_.form->Game().Current().Score) + ", 49 tiles left.");
     KeyboardFixture::Type("Ctrl+Z");
     QCOMPARE(statusBar()->text(QAccessible::Name), QStringLiteral("Score 0, 54 tiles left."));
+}
+
+// A game's last move opens the gallery on the name box; once the player has
+// named the entry, the board says what was kept and where, once.
+void TestAccessible::namingAnEntryIsConfirmed() {
+    f_.CreateForm();
+    f_.form->Game().DealBoard(ScriptedBoard({"11"}));
+    QObject scope;
+    bool asked = false;
+    OnNextModal(&scope, [&](QWidget* gallery) {
+        auto* name = gallery->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        asked = name && name->isVisible();
+        if (!asked)
+            return;
+        name->setText(QStringLiteral("Orca Tester"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    KeyboardFixture::Type("PgDown");
+    heard.clear();
+    KeyboardFixture::Type("Space");
+    QVERIFY(asked);
+    // As a window manager does when the gallery closes.
+    f_.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f_.form.get()));
+    const QString saved = QStringLiteral("Saved: Orca Tester, rank 1 in the 4 colors table.");
+    const auto told = [this] { return Told(f_.form->Image217); };
+    const auto last = [&] {
+        const std::vector<QString> all = told();
+        return all.empty() ? QString() : all.back();
+    };
+    QTRY_COMPARE(last(), saved);
+    QTest::qWait(300);
+    const std::vector<QString> all = told();
+    QCOMPARE(std::count(all.begin(), all.end(), saved), 1);
 }
 
 void TestAccessible::nothingUnnamedAndNoDecoration() {
