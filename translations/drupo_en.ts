@@ -33,4 +33,15 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>Gallery</name>
+    <message numerus="yes">
+        <source>%n tiles left</source>
+        <extracomment>The tiles left of a game in the gallery&apos;s table, as a screen reader reads its row.</extracomment>
+        <translation>
+            <numerusform>%n tile left</numerusform>
+            <numerusform>%n tiles left</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

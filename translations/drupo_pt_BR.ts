@@ -155,6 +155,24 @@
         <source>Empties this level&apos;s table, after asking. Key: Esc.</source>
         <translation>Esvazia a tabela deste nível, depois de perguntar. Tecla: Esc.</translation>
     </message>
+    <message>
+        <source>Rank %1</source>
+        <extracomment>A rank of the gallery&apos;s table, as a screen reader reads its row.</extracomment>
+        <translation>Posição %1</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <extracomment>A score in the gallery&apos;s table, as a screen reader reads its row: %1 is the score as shown, with its separators.</extracomment>
+        <translation>%1 pontos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles left</source>
+        <extracomment>The tiles left of a game in the gallery&apos;s table, as a screen reader reads its row.</extracomment>
+        <translation>
+            <numerusform>%n peça restante</numerusform>
+            <numerusform>%n peças restantes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>KeyboardCommands</name>

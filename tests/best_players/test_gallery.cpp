@@ -208,9 +208,10 @@ void TestGallery::screenReadersReadATable() {
     QCOMPARE(rows, 15);
     QCOMPARE(columns, 5);
     QCOMPARE(headers, (QStringList{"Rank", "Name", "Score", "Tiles left", "Date"}));
-    QCOMPARE(first.mid(0, 4), (QStringList{"1", "Ann", "12,345", "7"}));
-    // An empty rank reads "2 empty": its name says so, its other cells are blank.
-    QCOMPARE(empty, (QStringList{"2", "empty", "", "", ""}));
+    // Each cell with its column's words, so that a row read out explains itself.
+    QCOMPARE(first.mid(0, 4), (QStringList{"Rank 1", "Ann", "12,345 points", "7 tiles left"}));
+    // An empty rank reads "Rank 2, empty": its name says so, its other cells are blank.
+    QCOMPARE(empty, (QStringList{"Rank 2", "empty", "", "", ""}));
     QCOMPARE(selected, QList<int>{0});
     QCOMPARE(described, (QStringList{"New entry", ""}));
 }
@@ -231,9 +232,9 @@ void TestGallery::screenReadersHearTheNameBoxAndTheEntry() {
     EndGame();
     QCOMPARE(name, QStringLiteral("Player's name"));
     // How the game ended, then the rank: said as the gallery opens.
-    static const QRegularExpression told(QStringLiteral(
-        R"(^Removed 2\. Score [\d,]+, \d+ tiles left\. Game over\. )"
-        R"(Your game enters the table at rank 1\.$)"));
+    static const QRegularExpression told(
+        QStringLiteral(R"(^Removed 2\. Score [\d,]+, \d+ tiles left\. Game over\. )"
+                       R"(Your game enters the table at rank 1\.$)"));
     QVERIFY2(told.match(description).hasMatch(), qPrintable(description));
     QCOMPARE(titles, QStringLiteral("Best Players|Category: 4 colors"));
 }

@@ -236,10 +236,11 @@ try:
             headers = [table.getColumnHeader(c).name for c in range(table.nColumns)]
             check(headers == ["Rank", "Name", "Score", "Tiles left", "Date"], f"headers {headers}")
             first = [table.getAccessibleAt(0, c).name for c in range(4)]
-            check(first == ["1", "Ann", "5,000", "3"], f"rank 1 reads {first}")
+            check(first == ["Rank 1", "Ann", "5,000 points", "3 tiles left"],
+                  f"rank 1 reads {first}")
             third = [table.getAccessibleAt(2, c).name for c in range(5)]
             # An empty rank says so once, in its name; its other cells are blank.
-            check(third == ["3", "empty", "", "", ""], f"an empty rank reads {third}")
+            check(third == ["Rank 3", "empty", "", "", ""], f"an empty rank reads {third}")
         check(not unnamed(gallery), f"unnamed nodes in the gallery: {unnamed(gallery)}")
 
         # Esc asks; its default answer keeps the table.
