@@ -273,8 +273,10 @@ QAccessibleInterface* Describe(const QString& className, QObject* object) {
                                      *gallery);
 }
 
-// Tells the name box, each time the gallery opens, which rank it names, and
-// puts the table's row on the new entry, or rank 1.
+// Opening on a new entry, the gallery is called by how the game ended and the
+// rank it entered: a screen reader says a window's name first, so the end and
+// the score come before the name prompt; opened by its button, the gallery is
+// called by its title. Puts the table's row on the new entry, or rank 1.
 class NameBoxDescriber final : public QObject {
 public:
     explicit NameBoxDescriber(TGallery& gallery) : QObject(&gallery), gallery_(gallery) {
@@ -287,14 +289,14 @@ protected:
             const int rank = gallery_.NewEntryRank();
             const bool entered = rank >= 1 && rank <= drupo::kRanks;
             QStringList words;
-            if (entered) {
+            if (entered && !gallery_.Edit1->isHidden()) { // asking the entry's name
                 words << gallery_.GameEndWords
                       << Translated(
                              QT_TRANSLATE_NOOP("Gallery", "Your game enters the table at rank %1."))
                              .arg(rank);
                 words.removeAll(QString());
             }
-            gallery_.Edit1->setAccessibleDescription(words.join(QLatin1Char(' ')));
+            gallery_.setAccessibleName(words.join(QLatin1Char(' ')));
             gallery_.Panel1->setProperty(kRow, entered ? rank - 1 : 0);
         }
         return false;

@@ -101,6 +101,11 @@
         <extracomment>Said as the main window comes back once a new entry is named: %1 is the name, %2 its rank (1 to 15), %3 the number of colours of the table.</extracomment>
         <translation>Gespeichert: %1, Platz %2 in der Bestenliste mit %3 Farben.</translation>
     </message>
+    <message>
+        <source>Game over. %1 deals a new game.</source>
+        <extracomment>Said as the main window comes back to a game that has ended: %1 is the key that deals a new game.</extracomment>
+        <translation>Spiel vorbei. %1 beginnt ein neues Spiel.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -247,12 +252,13 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Toolbar</source>
-        <translation>Werkzeugleiste</translation>
-    </message>
-    <message>
         <source>Game status and settings</source>
         <translation>Spielstand und Einstellungen</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <extracomment>What a screen reader calls the toolbar, before its role (&quot;tool bar&quot;): not &quot;Toolbar&quot; again.</extracomment>
+        <translation>Befehle</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,11 @@
         <extracomment>Said as the main window comes back once a new entry is named: %1 is the name, %2 its rank (1 to 15), %3 the number of colours of the table.</extracomment>
         <translation>Guardado: %1, puesto %2 en la tabla de %3 colores.</translation>
     </message>
+    <message>
+        <source>Game over. %1 deals a new game.</source>
+        <extracomment>Said as the main window comes back to a game that has ended: %1 is the key that deals a new game.</extracomment>
+        <translation>Fin de la partida. %1 reparte una nueva partida.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -247,12 +252,13 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Toolbar</source>
-        <translation>Barra de herramientas</translation>
-    </message>
-    <message>
         <source>Game status and settings</source>
         <translation>Estado de la partida y ajustes</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <extracomment>What a screen reader calls the toolbar, before its role (&quot;tool bar&quot;): not &quot;Toolbar&quot; again.</extracomment>
+        <translation>Comandos</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,11 @@
         <extracomment>Said as the main window comes back once a new entry is named: %1 is the name, %2 its rank (1 to 15), %3 the number of colours of the table.</extracomment>
         <translation>Enregistré&#xa0;: %1, rang %2 au palmarès à %3 couleurs.</translation>
     </message>
+    <message>
+        <source>Game over. %1 deals a new game.</source>
+        <extracomment>Said as the main window comes back to a game that has ended: %1 is the key that deals a new game.</extracomment>
+        <translation>Partie terminée. %1 lance une nouvelle partie.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -247,12 +252,13 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Toolbar</source>
-        <translation>Barre d’outils</translation>
-    </message>
-    <message>
         <source>Game status and settings</source>
         <translation>État de la partie et réglages</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <extracomment>What a screen reader calls the toolbar, before its role (&quot;tool bar&quot;): not &quot;Toolbar&quot; again.</extracomment>
+        <translation>Commandes</translation>
     </message>
 </context>
 <context>

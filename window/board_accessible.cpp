@@ -75,26 +75,33 @@ private:
     int index_;
 };
 
-// The board is a list of its cells, row after row, the one under the cursor
-// focused. Each cell's interface is made on first use and lives as long as
-// the board's, unless it is made anew.
+// The board holds its cells, row after row, the one under the cursor focused.
+// It is a plain container rather than a list: a screen reader says a list's
+// name and size ("Board. List with 216 items.") every time the keyboard comes
+// back to it, and passes over a container. Each cell's interface is made on
+// first use and lives as long as the board's, unless it is made anew.
 class BoardAccessible final : public QAccessibleWidget {
 public:
     explicit BoardAccessible(BoardWidget* board)
-        : QAccessibleWidget(board, QAccessible::List), ids_(drupo::kCells, 0) {}
+        : QAccessibleWidget(board, QAccessible::Client), ids_(drupo::kCells, 0) {}
     ~BoardAccessible() override {
         for (QAccessible::Id id : ids_)
             if (id != 0)
                 QAccessible::deleteAccessibleInterface(id);
     }
 
-    // No description: a screen reader tells the count of cells, and each cell
-    // its column and row, every time the board takes the focus.
+    // No description: each cell tells its column and row.
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             //: What a screen reader calls the board.
             return QCoreApplication::translate("BoardAccessible", "Board");
         return QAccessibleWidget::text(t);
+    }
+    // The cell under the cursor has the focus, not the board around it.
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = false;
+        return state;
     }
     int childCount() const override { return drupo::kCells; }
     QAccessibleInterface* child(int index) const override {
@@ -215,7 +222,8 @@ void NameForAccessibility(const WindowForAccessibility& window) {
     // The strip only decorates; the toolbar and the side panel group controls.
     HideFromAssistiveTechnology(window.decoration);
     SetAccessibleRole(window.toolbar, QAccessible::ToolBar);
-    window.toolbar->setAccessibleName(QCoreApplication::translate("MainWindow", "Toolbar"));
+    //: What a screen reader calls the toolbar, before its role ("tool bar"): not "Toolbar" again.
+    window.toolbar->setAccessibleName(QCoreApplication::translate("MainWindow", "Commands"));
     // A screen reader's command for the status bar reads its name, then each
     // part it shows: the name says it all.
     SetAccessibleRole(window.statusBar, QAccessible::StatusBar);

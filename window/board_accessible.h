@@ -4,7 +4,7 @@
 
 // What assistive technology (AT-SPI screen readers) learns of the main window:
 // a name for every control, the displays with their values, and the board as
-// a list of its cells, the one under the keyboard's cursor focused.
+// its cells, the one under the keyboard's cursor focused.
 #pragma once
 
 #include <utility>

@@ -6,10 +6,12 @@
 
 #include "board_accessible.h"
 #include "group_size.h"
+#include "key_bindings.h"
 #include "number_text.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QStringList>
 #include <QTimer>
 
 #include <utility>
@@ -111,8 +113,9 @@ QString BoardSpeech::PlayedWords(const drupo::MoveOutcome& outcome) const {
     // A click that changed nothing leaves the score as it was heard.
     if (outcome.removed > 0 || outcome.gameOver)
         words += QLatin1Char(' ') + Tally();
+    // The end first, then the move and the score it came to.
     if (outcome.gameOver)
-        words += QLatin1Char(' ') + tr("Game over.");
+        words = tr("Game over.") + QLatin1Char(' ') + words;
     return words;
 }
 
@@ -129,16 +132,20 @@ void BoardSpeech::Dealt(const drupo::DealOutcome& dealt) {
 
 void BoardSpeech::GameEnded(const drupo::BestPlayers& players) {
     ShowTally();
-    if (players.GalleryPos < 1 || players.GalleryPos > drupo::kRanks)
-        return;
-    // The name box closed without a word: what it kept, and where.
-    //: Said as the main window comes back once a new entry is named: %1 is the name, %2 its
-    //: rank (1 to 15), %3 the number of colours of the table.
-    Tell(tr("Saved: %1, rank %2 in the %3 colors table.")
-             .arg(players.Recs(players.GalleryLevel, players.GalleryPos).Name.trimmed())
-             .arg(players.GalleryPos)
-             .arg(players.GalleryLevel),
-         false);
+    // Said once, as the board comes back: the end's own window said the rest.
+    QStringList words;
+    if (players.GalleryPos >= 1 && players.GalleryPos <= drupo::kRanks)
+        //: Said as the main window comes back once a new entry is named: %1 is the name, %2 its
+        //: rank (1 to 15), %3 the number of colours of the table.
+        words << tr("Saved: %1, rank %2 in the %3 colors table.")
+                     .arg(players.Recs(players.GalleryLevel, players.GalleryPos).Name.trimmed())
+                     .arg(players.GalleryPos)
+                     .arg(players.GalleryLevel);
+    //: Said as the main window comes back to a game that has ended: %1 is the key that deals a
+    //: new game.
+    words << tr("Game over. %1 deals a new game.")
+                 .arg(KeysOf(KeyCommand::NewGame).value(0).toString(QKeySequence::NativeText));
+    Tell(words.join(QLatin1Char(' ')), false);
 }
 
 void BoardSpeech::AnnounceCell() {

@@ -50,8 +50,9 @@ public:
     QString PlayedWords(const drupo::MoveOutcome& outcome) const;
     void TookBack(bool tookBack);
     void Dealt(const drupo::DealOutcome& dealt);
-    // Once a game's end has run its window: with the entry the player has just
-    // named, if the game entered a table, said when the keyboard is back on the board.
+    // Once a game's end has run its window: that the game is over and how to
+    // deal the next, after the entry the player has just named if the game
+    // entered a table; said when the keyboard is back on the board.
     void GameEnded(const drupo::BestPlayers& players);
 
     // Tells assistive technology of the cell under the cursor when what it

@@ -218,11 +218,12 @@ void TestGallery::screenReadersReadATable() {
 
 void TestGallery::screenReadersHearTheNameBoxAndTheEntry() {
     CreateForm(QStringLiteral("Ann"));
-    QString name, description, titles;
+    QString name, description, window, titles;
     OnNextModal([&](QWidget*) {
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Gallery()->Edit1);
         name = box->text(QAccessible::Name);
         description = box->text(QAccessible::Description);
+        window = QAccessible::queryAccessibleInterface(Gallery())->text(QAccessible::Name);
         titles =
             QAccessible::queryAccessibleInterface(Gallery()->Label3D1)->text(QAccessible::Name) +
             "|" +
@@ -231,11 +232,19 @@ void TestGallery::screenReadersHearTheNameBoxAndTheEntry() {
     });
     EndGame();
     QCOMPARE(name, QStringLiteral("Player's name"));
-    // How the game ended, then the rank: said as the gallery opens.
+    // That the game is over, its score, then the rank: the gallery's name, said
+    // as it opens and before the name box.
     static const QRegularExpression told(
-        QStringLiteral(R"(^Removed 2\. Score [\d,]+, \d+ tiles left\. Game over\. )"
+        QStringLiteral(R"(^Game over\. Removed 2\. Score [\d,]+, \d+ tiles left\. )"
                        R"(Your game enters the table at rank 1\.$)"));
-    QVERIFY2(told.match(description).hasMatch(), qPrintable(description));
+    QVERIFY2(told.match(window).hasMatch(), qPrintable(window));
+    QCOMPARE(description, QString());
+    // Opened by its button, it is called by its title again.
+    OnNextModal([&](QWidget* gallery) {
+        window = QAccessible::queryAccessibleInterface(gallery)->text(QAccessible::Name);
+    });
+    OpenGallery();
+    QCOMPARE(window, QStringLiteral("Drupo Gallery"));
     QCOMPARE(titles, QStringLiteral("Best Players|Category: 4 colors"));
 }
 

@@ -8,9 +8,10 @@
 
 Orca speaks through a speech server whose only voice appends each utterance to
 a file (orca.sh sets that up); this reads the file after each key. Plays arrow
-keys, a move, a click that finds no group, Back twice, a new game, Tab to the
-toolbar and back, a new game from its toolbar button, and a whole game, a group
-at a time, to its end and the gallery's name prompt. Run
+keys, a move, Where Am I and the status bar after it, a click that finds no
+group, Back twice, a new game, Tab to the toolbar and back, a new game from its
+toolbar button, and a whole game, a group at a time, to its end, the gallery's
+name prompt and the naming's confirmation. Run
 inside its own session bus, with the display set:
 orca_player.py PROGRAM WORKING_DIR SPOKEN_FILE TRANSCRIPT.
 """
@@ -32,9 +33,9 @@ CELL = r"(?:(\w+), group of (\d+)|empty), column (\d+), row (\d+)"
 
 
 def board_list():
-    """The board as the accessibility bus shows it: a list of its cells."""
+    """The board as the accessibility bus shows it: a container of its cells."""
     application = app()
-    return application and find(application, lambda n: n.getRole() == pyatspi.ROLE_LIST
+    return application and find(application, lambda n: n.getRole() == pyatspi.ROLE_FILLER
                                 and n.name == "Board")
 
 
@@ -93,10 +94,6 @@ try:
         # Where Am I (the keypad's Enter) gives the cell alone, not the old news.
         _, said = press("Where Am I", "KP_Enter", rf"\w+, group of \d+, column {column}, row 12\b")
         check(not any("Removed" in line for line in said), f"Where Am I repeated the move: {said}")
-        # The screen reader's command for the status bar (Insert+keypad Enter,
-        # twice) reads the score and the tiles left.
-        press("Status bar", "Insert+KP_Enter Insert+KP_Enter",
-              rf"Score [\d,]+, {216 - size} tiles left\.")
 
     # A tile alone, looked for along the bottom row after the move.
     m, _ = press("Start of row", "Home", r"(?:\w+, group of (\d+)|empty), column 1, row 12\b")
@@ -118,7 +115,7 @@ try:
     # Tab leaves the board for the toolbar, each button heard with its keys;
     # Shift+Tab comes back to the board and its cell.
     # (Back, with no move to take back, is passed by.)
-    press("Tab", "Tab", r"New game (push )?button\. Keys: Ctrl\+N, F2\.")
+    press("Tab", "Tab", r"Commands tool ?bar.*New game (push )?button\. Keys: Ctrl\+N, F2\.")
     press("Tab", "Tab", r"Gallery (push )?button\. Keys: Ctrl\+G\.")
     press("Shift+Tab", "shift+Tab", r"New game (push )?button\. Keys: Ctrl\+N, F2\.")
     press("Shift+Tab", "shift+Tab", r"column \d+, row 12\b")
@@ -155,26 +152,25 @@ try:
             break
         time.sleep(0.1)
     if check(gallery is not None, "the game did not end in the gallery"):
-        end = heard_after(start, r"Removed \d+\. Score [\d,]+, \d+ tiles? left\. Game over\.", 30)
+        end = heard_after(start, r"Game over\. Removed \d+\. Score [\d,]+, \d+ tiles? left\. "
+                                 r"Your game enters the table at rank \d+\.", 30)
         # No window manager here: the gallery is given the keyboard.
         focus("Drupo Gallery")
-        m = heard_after(start, r"Player's name.*rank \d+", 30)
+        m = heard_after(start, r"Player's name", 30)
         time.sleep(0.5)
         said = spoken()[start:]
-        log("the game's end", [line for line in said
-                               if not line.startswith("Removed") or "Game over" in line])
+        log("the game's end", [line for line in said if not line.startswith("Removed")])
         check(end, f"the end of the game was not heard: {said}")
         check(m, f"the name prompt was not heard: {said}")
         over = [i for i, line in enumerate(said) if "Game over." in line]
         check(len(over) == 1, f"the end of the game was not heard once: {said}")
-        # The final score comes with the name prompt, once the gallery has
-        # said what it is.
+        # "Game over", the final score and the rank come first, then the name prompt.
         if end and m:
             prompt = [i for i, line in enumerate(said) if "Player's name" in line]
-            check(over and prompt and over[0] >= prompt[0],
-                  f"the final score did not come with the name prompt: {said}")
+            check(over and prompt and over[0] < prompt[0],
+                  f"the name prompt came before the end: {said}")
         start = len(spoken())
-        keys("Z", "e", "d", "Return")
+        keys("O", "r", "c", "a", "space", "T", "e", "s", "t", "e", "r", "Return")
         # No window manager here: the main window is given the keyboard back.
         for _ in range(100):
             if not subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
@@ -182,13 +178,29 @@ try:
                 break
             time.sleep(0.05)
         focus("Drupo")
-        m = heard_after(start, r"Saved: Zed, rank \d+ in the 4 colors table\.", 30)
-        time.sleep(0.5)
+        m = heard_after(start, r"Saved: Orca Tester, rank \d+ in the 4 colors table\. "
+                               r"Game over\. Ctrl\+N deals a new game\.", 30)
+        time.sleep(1.0)
         said = spoken()[start:]
         log("the gallery closed", said)
         check(m, f"the naming was not confirmed when the gallery closed: {said}")
-        check(not any("Game over." in line for line in said),
-              f"the end of the game was heard again: {said}")
+        check(sum(line.count("Game over.") for line in said) == 1,
+              f"the end of the game was not heard once: {said}")
+
+    # The screen reader's command for the status bar (Insert and the keypad's
+    # Enter, twice) reads the score and the tiles left.
+    start = len(spoken())
+    keys("Insert+KP_Enter", "Insert+KP_Enter", delay=20)
+    m = heard_after(start, r"Score [\d,]+, \d+ tiles? left\. ?status ?bar", 10)
+    log("Status bar", spoken()[start:])
+    check(m, f"the status bar was not heard: {spoken()[start:]}")
+
+    # Where the player is and what the game said are heard once: the board's
+    # size at most once, no command with the place just heard.
+    said = spoken()
+    check(sum(line.count("216 items") for line in said) <= 1,
+          f"the board's size was heard more than once: {[l for l in said if '216 items' in l]}")
+    check(not any("Toolbar tool bar" in line for line in said), "the toolbar's name repeats its role")
 finally:
     game.terminate()
     game.wait(10)

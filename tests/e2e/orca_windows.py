@@ -83,7 +83,9 @@ try:
 
     # In the text, say-all (the keypad's plus) reads a sentence at a time:
     # a sentence broken over two lines of the box is heard whole.
-    heard("Tab into the rules", "Tab")
+    # Read once: reached by Tab, the page gives its heading and its hint.
+    said = heard("Tab into the rules", "Tab")
+    check(not any(SENTENCES[0] in line for line in said), f"the rules were read again: {said}")
     said = heard("Say all", "KP_Add", 3.0)
     spoken_sentences = [re.sub(r"\s+", " ", line).strip() for line in said]
     for sentence in SENTENCES:

@@ -80,11 +80,13 @@ def keys(*names):
 
 
 def window(title):
+    """The showing window of this name (a regular expression, matched whole)."""
     application = app()
     if application is None:
         return None
     for w in application:
-        if w is not None and w.name == title and w.getState().contains(pyatspi.STATE_SHOWING):
+        if w is not None and re.fullmatch(title, w.name) and \
+                w.getState().contains(pyatspi.STATE_SHOWING):
             return w
     return None
 
@@ -143,11 +145,12 @@ try:
         sys.exit(1)
     focus("Drupo")
     pump(1.0)
-    board = find(main, lambda n: n.getRole() == pyatspi.ROLE_LIST and n.name == "Board")
+    board = find(main, lambda n: n.getRole() == pyatspi.ROLE_FILLER and n.name == "Board")
     # The displays are the window's status bar, read by its name.
     status = find(main, lambda n: n.getRole() == pyatspi.ROLE_STATUS_BAR)
     check(board is not None and status is not None, "no board or no status bar")
-    check(board.getState().contains(pyatspi.STATE_FOCUSED), "the board does not have the focus")
+    check(any(cell.getState().contains(pyatspi.STATE_FOCUSED) for cell in board),
+          "no cell of the board has the focus")
     check(board.childCount == 216, f"the board lists {board.childCount} cells")
     check(status.name == "Score 0, 216 tiles left.", f"the status bar reads {status.name!r}")
 
@@ -296,7 +299,8 @@ try:
     del heard[:]
     for _ in range(80):
         subprocess.run(sweep, check=True)
-        gallery = wait_for(lambda: window("Drupo Gallery"), 0.3)
+        # Opened on a new entry, the gallery is called by how the game ended.
+        gallery = wait_for(lambda: window(r"Game over\..*"), 0.3)
         if gallery is not None:
             break
     if check(gallery is not None, "the game did not end in the gallery"):
@@ -306,30 +310,30 @@ try:
         check(box is not None and box.name == "Player's name", "the name box is not named")
         check(box is not None and box.getState().contains(pyatspi.STATE_FOCUSED),
               "the name box does not have the focus")
-        print("name box:", box.name if box else None, "-", box.description if box else None)
-        # The name box tells how the game ended, then the rank it names.
-        check(box is not None and re.match(r"Removed \d+\. Score [\d,]+, \d+ tiles? left\. Game over\. "
-                                           r"Your game enters the table at rank \d+\.$", box.description),
-              f"the name box does not tell the game's end: {box.description if box else None!r}")
-        rank = re.search(r"rank (\d+)", box.description if box else "")
+        print("gallery:", gallery.name, "- name box:", box.name if box else None)
+        # The gallery is called by how the game ended, then the rank: said
+        # before the name box.
+        check(re.match(r"Game over\. Removed \d+\. Score [\d,]+, \d+ tiles? left\. "
+                       r"Your game enters the table at rank \d+\.$", gallery.name),
+              f"the gallery does not tell the game's end: {gallery.name!r}")
+        rank = re.search(r"rank (\d+)", gallery.name)
         table = find(gallery, lambda n: n.getRole() == pyatspi.ROLE_TABLE).queryTable()
         selected = list(table.getSelectedRows())
         check(rank is not None and selected == [int(rank.group(1)) - 1],
-              f"the name box tells {box.description if box else None!r}, the table selects {selected}")
+              f"the gallery tells {gallery.name!r}, the table selects {selected}")
         del heard[:]
         focus("Drupo Gallery")
         keys("Z", "e", "d", "Return")
-        wait_for(lambda: window("Drupo Gallery") is None)
+        wait_for(lambda: window(r"Game over\..*") is None)
         # A window manager gives the keyboard back to the main window; the
         # board, focused again, tells where the cursor is, and not the end again.
         focus("Drupo")
         told = wait_for(cells_told, 10)
         pump(0.3)
         told = cells_told()
-        check(told and re.search(r", column \d+, row \d+$", told[-1][3] or ""),
-              f"the board was not told on coming back: {told}")
-        check(not [h for h in told if h[3] and "Game over." in h[3]],
-              "the end of the game was told again")
+        check(told and re.fullmatch(r"Saved: Zed, rank \d+ in the 4 colors table\. "
+                                    r"Game over\. Ctrl\+N deals a new game\.", told[-1][3] or ""),
+              f"the naming was not confirmed on coming back: {told}")
 finally:
     game.terminate()
     game.wait(10)

@@ -110,6 +110,7 @@ private slots:
     void displaysAreValues();
     void statusBarTellsScoreAndTilesLeft();
     void namingAnEntryIsConfirmed();
+    void anEndedGameIsSaidOnceOnComingBack();
     void nothingUnnamedAndNoDecoration();
 
 private:
@@ -228,9 +229,11 @@ void TestAccessible::boardReportsTheCellUnderTheCursor() {
     KeyboardFixture::Type(keys);
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(f_.form->Image217);
     QVERIFY(board);
-    QCOMPARE(board->role(), QAccessible::List);
+    // A plain container, so that a screen reader never says its size; the
+    // cell under the cursor has the focus.
+    QCOMPARE(board->role(), QAccessible::Client);
     QCOMPARE(board->childCount(), 216);
-    QVERIFY(board->state().focused);
+    QVERIFY(!board->state().focused);
     // The cell under the cursor, found as the focused child and by its place.
     QAccessibleInterface* cell = board->focusChild();
     QVERIFY(cell);
@@ -389,7 +392,8 @@ void TestAccessible::statusBarTellsScoreAndTilesLeft() {
 }
 
 // A game's last move opens the gallery on the name box; once the player has
-// named the entry, the board says what was kept and where, once.
+// named the entry, the board says what was kept and where, and that the game
+// is over, once.
 void TestAccessible::namingAnEntryIsConfirmed() {
     f_.CreateForm();
     f_.form->Game().DealBoard(ScriptedBoard({"11"}));
@@ -410,7 +414,8 @@ void TestAccessible::namingAnEntryIsConfirmed() {
     // As a window manager does when the gallery closes.
     f_.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f_.form.get()));
-    const QString saved = QStringLiteral("Saved: Orca Tester, rank 1 in the 4 colors table.");
+    const QString saved = QStringLiteral("Saved: Orca Tester, rank 1 in the 4 colors table. "
+                                         "Game over. Ctrl+N deals a new game.");
     const auto told = [this] { return Told(f_.form->Image217); };
     const auto last = [&] {
         const std::vector<QString> all = told();
@@ -420,6 +425,42 @@ void TestAccessible::namingAnEntryIsConfirmed() {
     QTest::qWait(300);
     const std::vector<QString> all = told();
     QCOMPARE(std::count(all.begin(), all.end(), saved), 1);
+}
+
+// A game that enters no table ends in the message; once it is closed, the
+// board says the game is over and how to deal the next, once: not again when
+// the keyboard comes back from the rules.
+void TestAccessible::anEndedGameIsSaidOnceOnComingBack() {
+    f_.CreateForm();
+    f_.form->Game().DealBoard(ScriptedBoard({"11"}));
+    QObject scope;
+    // The message's OK and the rules' OK.
+    OnNextModal(&scope, [&](QWidget* message) { QTest::keyClick(message, Qt::Key_Return); });
+    const auto comeBack = [this] {
+        f_.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f_.form.get()));
+    };
+    // A full table: the game's score enters none.
+    drupo::BestPlayers& players = f_.form->BestPlayers();
+    for (int rank = 1; rank <= drupo::kRanks; ++rank)
+        players.Recs(4, rank) = {QStringLiteral("Ann"), 1000000, 0, 1.0};
+    KeyboardFixture::Type("PgDown");
+    heard.clear();
+    KeyboardFixture::Type("Space");
+    comeBack();
+    const QString over = QStringLiteral("Game over. Ctrl+N deals a new game.");
+    const auto last = [this] {
+        const std::vector<QString> all = Told(f_.form->Image217);
+        return all.empty() ? QString() : all.back();
+    };
+    QTRY_COMPARE(last(), over);
+    OnNextModal(&scope, [&](QWidget* rules) { QTest::keyClick(rules, Qt::Key_Return); });
+    KeyboardFixture::Type("F1");
+    comeBack();
+    QTest::qWait(300);
+    const std::vector<QString> told = Told(f_.form->Image217);
+    QCOMPARE(std::count(told.begin(), told.end(), over), 1);
+    QCOMPARE(told.back(), QStringLiteral("empty, column 1, row 12"));
 }
 
 void TestAccessible::nothingUnnamedAndNoDecoration() {
