@@ -33,6 +33,10 @@ constexpr int kRestMs = 80;
 // would say the cell again.)
 constexpr int kReadMs = 500;
 
+// Before announcements (Qt 6.8), a result is told as the name of the cell
+// under the cursor; after, it is said and kept nowhere.
+constexpr bool kResultInName = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+
 } // namespace
 
 BoardSpeech::BoardSpeech(BoardWidget* board, const BoardKeyboard& keyboard, const drupo::Game& game,
@@ -48,8 +52,20 @@ BoardSpeech::BoardSpeech(BoardWidget* board, const BoardKeyboard& keyboard, cons
     // An outcome still to tell goes as a new object, as Announce sends it; so
     // does the cell after the board's own focus, which Orca 43 would otherwise
     // take for the object it already knows and pass over.
-    connect(restTimer_, &QTimer::timeout, this,
-            [this] { TellFocus(!outcome_.isEmpty() || std::exchange(renewNext_, false)); });
+    connect(restTimer_, &QTimer::timeout, this, [this] {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // What came while the keyboard was in another window is said once
+        // the board is heard, so that the board does not cut it off.
+        const QString held = std::exchange(outcome_, {});
+        TellFocus(std::exchange(renewNext_, false));
+        if (!held.isEmpty()) {
+            QAccessibleAnnouncementEvent event(board_, held);
+            QAccessible::updateAccessibility(&event);
+        }
+#else
+        TellFocus(!outcome_.isEmpty() || std::exchange(renewNext_, false));
+#endif
+    });
     connect(&keyboard, &BoardKeyboard::cursorMoved, this, &BoardSpeech::CursorMoved);
     connect(&keyboard, &BoardKeyboard::playDone, this, &BoardSpeech::AnnounceCell);
     connect(&keyboard, &BoardKeyboard::boardFocused, this, &BoardSpeech::BoardFocused);
@@ -83,7 +99,7 @@ QString BoardSpeech::CellReport(int index) const {
 }
 
 QString BoardSpeech::CellName(int index) const {
-    if (index != CursorIndex() || outcome_.isEmpty())
+    if (index != CursorIndex() || !kResultInName || outcome_.isEmpty())
         return CellReport(index);
     // Read, the result is soon dropped: asked again where the cursor is, a
     // screen reader hears the cell, not old news.
@@ -168,14 +184,6 @@ void BoardSpeech::BoardFocused() {
     if (!untold_)
         outcome_.clear();
     untold_ = false;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (!outcome_.isEmpty()) {
-        QTimer::singleShot(kRestMs, this, [this, words = std::exchange(outcome_, {})] {
-            QAccessibleAnnouncementEvent event(board_, words);
-            QAccessible::updateAccessibility(&event);
-        });
-    }
-#endif
     announced_ = NameUnderCursor();
     renewNext_ = true;
     restTimer_->start(); // after the board's own focus is heard
@@ -239,7 +247,7 @@ void BoardSpeech::Announce(const QString& outcome) {
 }
 
 QString BoardSpeech::NameUnderCursor() const {
-    return outcome_.isEmpty() ? CellReport(CursorIndex()) : outcome_;
+    return !kResultInName || outcome_.isEmpty() ? CellReport(CursorIndex()) : outcome_;
 }
 
 void BoardSpeech::TellFocus(bool renew) {

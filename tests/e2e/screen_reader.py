@@ -331,9 +331,11 @@ try:
         told = wait_for(cells_told, 10)
         pump(0.3)
         told = cells_told()
-        check(told and re.fullmatch(r"Saved: Zed, rank \d+ in the 4 colors table\. "
-                                    r"Game over\. Ctrl\+N deals a new game\.", told[-1][3] or ""),
-              f"the naming was not confirmed on coming back: {told}")
+        # As the name of the cell under the cursor, or as an announcement.
+        confirmed = [h for h in told if re.fullmatch(
+            r"Saved: Zed, rank \d+ in the 4 colors table\. Game over\. Ctrl\+N deals a new game\.",
+            h[3] or "")]
+        check(len(confirmed) == 1, f"the naming was not confirmed once on coming back: {told}")
 finally:
     game.terminate()
     game.wait(10)
