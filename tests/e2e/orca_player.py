@@ -115,7 +115,8 @@ try:
     # Tab leaves the board for the toolbar, each button heard with its keys;
     # Shift+Tab comes back to the board and its cell.
     # (Back, with no move to take back, is passed by.)
-    press("Tab", "Tab", r"Commands tool ?bar.*New game (push )?button\. Keys: Ctrl\+N, F2\.")
+    # (Orca 43 first names the toolbar it enters, Orca 48 not.)
+    press("Tab", "Tab", r"(?:Commands tool ?bar.*)?New game (push )?button\. Keys: Ctrl\+N, F2\.")
     press("Tab", "Tab", r"Gallery (push )?button\. Keys: Ctrl\+G\.")
     press("Shift+Tab", "shift+Tab", r"New game (push )?button\. Keys: Ctrl\+N, F2\.")
     press("Shift+Tab", "shift+Tab", r"column \d+, row 12\b")
