@@ -41,6 +41,15 @@ TGallery* GalleryOf(QObject* part) {
     return nullptr;
 }
 
+// The number a cell shows, without its separators.
+int Number(const QString& shown) {
+    int number = 0;
+    for (QChar c : shown)
+        if (c.isDigit())
+            number = number * 10 + c.digitValue();
+    return number;
+}
+
 QAccessibleInterface* Of(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
@@ -182,15 +191,35 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    // An empty rank reads as such once, in its name; the other cells left
-    // blank read as nothing, so that its row reads "6 empty".
+    // A row reads with its column words: "Rank 1, Ann Lee, 9,000 points, 12
+    // tiles left, 14 Dec 2025". An empty rank reads as such once, in its name;
+    // the other cells left blank read as nothing, so that its row reads "Rank
+    // 6, empty".
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
             const QString shown = static_cast<const QLabel*>(widget())->text();
-            if (!shown.isEmpty() || column_ != TGallery::NameCell ||
-                !gallery_.Cell(row_ + 1, TGallery::ScoreCell)->text().isEmpty())
+            if (shown.isEmpty()) {
+                if (column_ != TGallery::NameCell ||
+                    !gallery_.Cell(row_ + 1, TGallery::ScoreCell)->text().isEmpty())
+                    return shown;
+                return Translated(QT_TRANSLATE_NOOP("Gallery", "empty"));
+            }
+            switch (column_) {
+            case TGallery::RankCell:
+                //: A rank of the gallery's table, as a screen reader reads its row.
+                return Translated(QT_TRANSLATE_NOOP("Gallery", "Rank %1")).arg(shown);
+            case TGallery::ScoreCell:
+                //: A score in the gallery's table, as a screen reader reads its row: %1 is the
+                //: score as shown, with its separators.
+                return Translated(QT_TRANSLATE_NOOP("Gallery", "%1 points")).arg(shown);
+            case TGallery::LeftCell:
+                //: The tiles left of a game in the gallery's table, as a screen reader reads its
+                //: row.
+                return QCoreApplication::translate("Gallery", "%n tiles left", nullptr,
+                                                   Number(shown));
+            default:
                 return shown;
-            return Translated(QT_TRANSLATE_NOOP("Gallery", "empty"));
+            }
         }
         if (t == QAccessible::Description)
             return isSelected() ? Translated(QT_TRANSLATE_NOOP("Gallery", "New entry")) : QString();
@@ -244,8 +273,10 @@ QAccessibleInterface* Describe(const QString& className, QObject* object) {
                                      *gallery);
 }
 
-// Tells the name box, each time the gallery opens, which rank it names, and
-// puts the table's row on the new entry, or rank 1.
+// Opening on a new entry, the gallery is called by how the game ended and the
+// rank it entered: a screen reader says a window's name first, so the end and
+// the score come before the name prompt; opened by its button, the gallery is
+// called by its title. Puts the table's row on the new entry, or rank 1.
 class NameBoxDescriber final : public QObject {
 public:
     explicit NameBoxDescriber(TGallery& gallery) : QObject(&gallery), gallery_(gallery) {
@@ -258,14 +289,14 @@ protected:
             const int rank = gallery_.NewEntryRank();
             const bool entered = rank >= 1 && rank <= drupo::kRanks;
             QStringList words;
-            if (entered) {
+            if (entered && !gallery_.Edit1->isHidden()) { // asking the entry's name
                 words << gallery_.LastMoveWords()
                       << Translated(
                              QT_TRANSLATE_NOOP("Gallery", "Your game enters the table at rank %1."))
                              .arg(rank);
                 words.removeAll(QString());
             }
-            gallery_.Edit1->setAccessibleDescription(words.join(QLatin1Char(' ')));
+            gallery_.setAccessibleName(words.join(QLatin1Char(' ')));
             gallery_.Panel1->setProperty(kRow, entered ? rank - 1 : 0);
         }
         return false;

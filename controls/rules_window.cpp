@@ -160,14 +160,16 @@ TFormRules::TFormRules(const KeysPage& keys, QWidget* parent)
 void TFormRules::DescribePages() {
     const QString rulesHint = tr("F1 shows the keys of the game.");
     const QString keysHint = tr("F1 shows the rules again.");
-    // A screen reader reads a page whole when it takes the focus: its line at
-    // the caret (the heading, at first), then this.
+    // A screen reader reads a page when it takes the focus: its line at the
+    // caret (the heading, at first), then its description.
     const auto body = [](const QPlainTextEdit* memo) {
         const QString spoken = SpokenText(memo->toPlainText());
         const QString heading = SpokenText(memo->document()->firstBlock().text());
         return spoken.startsWith(heading) ? spoken.mid(heading.size()).trimmed() : spoken;
     };
-    Memo1->setAccessibleDescription(body(Memo1) + QLatin1Char(' ') + rulesHint);
+    // The rules are read whole as the window opens: reached by Tab, their
+    // page gives only its hint, and say-all reads on from its heading.
+    Memo1->setAccessibleDescription(rulesHint);
     KeysMemo->setAccessibleDescription(body(KeysMemo) + QLatin1Char(' ') + keysHint);
 
     // The window, opening with the focus on OK, reads the rules whole as it opens.

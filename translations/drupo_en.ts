@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>BoardAnnouncer</name>
+    <name>BoardSpeech</name>
     <message numerus="yes">
         <source>Removed %n.</source>
         <translation>
@@ -24,15 +24,23 @@
             <numerusform>Score %1, %n tiles left.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1, group of %n</source>
+        <extracomment>What a screen reader says of a tile: %1 is its colour and %n the number of tiles in its group.</extracomment>
+        <translation>
+            <numerusform>%1, group of %n</numerusform>
+            <numerusform>%1, group of %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
-    <name>BoardKeyboard</name>
+    <name>Gallery</name>
     <message numerus="yes">
-        <source>column %1, row %2, %3, group of %n</source>
-        <extracomment>What a screen reader says of the cell under the cursor: %3 is the tile&apos;s colour and %n the number of tiles in its group.</extracomment>
+        <source>%n tiles left</source>
+        <extracomment>The tiles left of a game in the gallery&apos;s table, as a screen reader reads its row.</extracomment>
         <translation>
-            <numerusform>column %1, row %2, %3, group of %n</numerusform>
-            <numerusform>column %1, row %2, %3, group of %n</numerusform>
+            <numerusform>%n tile left</numerusform>
+            <numerusform>%n tiles left</numerusform>
         </translation>
     </message>
 </context>

@@ -15,7 +15,7 @@
     </message>
 </context>
 <context>
-    <name>BoardAnnouncer</name>
+    <name>BoardSpeech</name>
     <message>
         <source>No group here.</source>
         <translation>Nenhum grupo aqui.</translation>
@@ -54,17 +54,6 @@
         </translation>
     </message>
     <message>
-        <source>Move played again.</source>
-        <translation>Jogada refeita.</translation>
-    </message>
-    <message>
-        <source>Nothing to redo.</source>
-        <translation>Nada para refazer.</translation>
-    </message>
-</context>
-<context>
-    <name>BoardKeyboard</name>
-    <message>
         <source>blue</source>
         <extracomment>A tile&apos;s colour, as a screen reader says it of the cell under the cursor.</extracomment>
         <translation>azul</translation>
@@ -90,17 +79,40 @@
         <translation>prata</translation>
     </message>
     <message>
-        <source>column %1, row %2, empty</source>
-        <extracomment>What a screen reader says of an empty cell under the cursor.</extracomment>
-        <translation>coluna %1, linha %2, vazia</translation>
+        <source>empty</source>
+        <extracomment>What a screen reader says of a cell without a tile.</extracomment>
+        <translation>vazia</translation>
     </message>
     <message numerus="yes">
-        <source>column %1, row %2, %3, group of %n</source>
-        <extracomment>What a screen reader says of the cell under the cursor: %3 is the tile&apos;s colour and %n the number of tiles in its group.</extracomment>
+        <source>%1, group of %n</source>
+        <extracomment>What a screen reader says of a tile: %1 is its colour and %n the number of tiles in its group.</extracomment>
         <translation>
-            <numerusform>coluna %1, linha %2, %3, grupo de %n peça</numerusform>
-            <numerusform>coluna %1, linha %2, %3, grupo de %n peças</numerusform>
+            <numerusform>%1, grupo de %n peça</numerusform>
+            <numerusform>%1, grupo de %n peças</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, column %2, row %3</source>
+        <extracomment>What a screen reader says of the cell under the cursor: %1 is what it holds (&quot;red, group of 5&quot;, &quot;empty&quot;), %2 and %3 its column and row.</extracomment>
+        <translation>%1, coluna %2, linha %3</translation>
+    </message>
+    <message>
+        <source>Saved: %1, rank %2 in the %3 colors table.</source>
+        <extracomment>Said as the main window comes back once a new entry is named: %1 is the name, %2 its rank (1 to 15), %3 the number of colours of the table.</extracomment>
+        <translation>Salvo: %1, posição %2 na tabela de %3 cores.</translation>
+    </message>
+    <message>
+        <source>Game over. %1 deals a new game.</source>
+        <extracomment>Said as the main window comes back to a game that has ended: %1 is the key that deals a new game.</extracomment>
+        <translation>Fim de jogo. %1 começa um novo jogo.</translation>
+    </message>
+    <message>
+        <source>Move played again.</source>
+        <translation>Jogada refeita.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Nada para refazer.</translation>
     </message>
 </context>
 <context>
@@ -163,6 +175,24 @@
     <message>
         <source>Empties this level&apos;s table, after asking. Key: Esc.</source>
         <translation>Esvazia a tabela deste nível, depois de perguntar. Tecla: Esc.</translation>
+    </message>
+    <message>
+        <source>Rank %1</source>
+        <extracomment>A rank of the gallery&apos;s table, as a screen reader reads its row.</extracomment>
+        <translation>Posição %1</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <extracomment>A score in the gallery&apos;s table, as a screen reader reads its row: %1 is the score as shown, with its separators.</extracomment>
+        <translation>%1 pontos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles left</source>
+        <extracomment>The tiles left of a game in the gallery&apos;s table, as a screen reader reads its row.</extracomment>
+        <translation>
+            <numerusform>%n peça restante</numerusform>
+            <numerusform>%n peças restantes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -279,12 +309,13 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Toolbar</source>
-        <translation>Barra de ferramentas</translation>
-    </message>
-    <message>
         <source>Game status and settings</source>
         <translation>Situação do jogo e configurações</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <extracomment>What a screen reader calls the toolbar, before its role (&quot;tool bar&quot;): not &quot;Toolbar&quot; again.</extracomment>
+        <translation>Comandos</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,6 @@
 #include "board_accessible.h"
 
 #include "accessible_tree.h"
-#include "board_keyboard.h"
 #include "board_widget.h"
 
 #include <QAccessibleWidget>
@@ -30,7 +29,7 @@ constexpr char kCaption[] = "drupoCaption";
 // it holds, focused while the cursor is on it and the board has the keyboard.
 class CellAccessible final : public QAccessibleInterface {
 public:
-    CellAccessible(QWidget* board, int index) : board_(board), index_(index) {}
+    CellAccessible(BoardWidget* board, int index) : board_(board), index_(index) {}
 
     bool isValid() const override { return !board_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -44,16 +43,16 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        const BoardKeyboard* keyboard = Keyboard();
-        if (t != QAccessible::Name || !keyboard)
+        const BoardVoice* voice = Voice();
+        if (t != QAccessible::Name || !voice)
             return {};
-        return keyboard->CellName(index_);
+        return voice->CellName(index_);
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!board_)
             return {};
-        const QRect cell = static_cast<BoardWidget*>(board_.data())->CellRect(index_);
+        const QRect cell = board_->CellRect(index_);
         return QRect(board_->mapToGlobal(cell.topLeft()), cell.size());
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
@@ -61,8 +60,8 @@ public:
         QAccessible::State state;
         state.focusable = true;
         state.selectable = true;
-        const BoardKeyboard* keyboard = Keyboard();
-        const bool here = keyboard && keyboard->Cursor().Index() == index_;
+        const BoardVoice* voice = Voice();
+        const bool here = voice && voice->CursorIndex() == index_;
         state.focused = here && board_->hasFocus();
         state.selected = here;
         state.invisible = !board_ || !board_->isVisible();
@@ -70,34 +69,39 @@ public:
     }
 
 private:
-    const BoardKeyboard* Keyboard() const {
-        return board_ ? board_->findChild<BoardKeyboard*>() : nullptr;
-    }
+    const BoardVoice* Voice() const { return board_ ? board_->Voice() : nullptr; }
 
-    QPointer<QWidget> board_;
+    QPointer<BoardWidget> board_;
     int index_;
 };
 
-// The board is a list of its cells, row after row, the one under the cursor
-// focused. Each cell's interface is made on first use and lives as long as
-// the board's, unless it is made anew.
+// The board holds its cells, row after row, the one under the cursor focused.
+// It is a plain container rather than a list: a screen reader says a list's
+// name and size ("Board. List with 216 items.") every time the keyboard comes
+// back to it, and passes over a container. Each cell's interface is made on
+// first use and lives as long as the board's, unless it is made anew.
 class BoardAccessible final : public QAccessibleWidget {
 public:
-    explicit BoardAccessible(QWidget* board)
-        : QAccessibleWidget(board, QAccessible::List), ids_(drupo::kCells, 0) {}
+    explicit BoardAccessible(BoardWidget* board)
+        : QAccessibleWidget(board, QAccessible::Client), ids_(drupo::kCells, 0) {}
     ~BoardAccessible() override {
         for (QAccessible::Id id : ids_)
             if (id != 0)
                 QAccessible::deleteAccessibleInterface(id);
     }
 
-    // No description: a screen reader tells the count of cells, and each cell
-    // its column and row, every time the board takes the focus.
+    // No description: each cell tells its column and row.
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             //: What a screen reader calls the board.
             return QCoreApplication::translate("BoardAccessible", "Board");
         return QAccessibleWidget::text(t);
+    }
+    // The cell under the cursor has the focus, not the board around it.
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = false;
+        return state;
     }
     int childCount() const override { return drupo::kCells; }
     QAccessibleInterface* child(int index) const override {
@@ -105,7 +109,7 @@ public:
             return nullptr;
         if (ids_[index] == 0)
             ids_[index] =
-                QAccessible::registerAccessibleInterface(new CellAccessible(widget(), index));
+                QAccessible::registerAccessibleInterface(new CellAccessible(Board(), index));
         return QAccessible::accessibleInterface(ids_[index]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
@@ -117,13 +121,13 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint point = widget()->mapFromGlobal(QPoint(x, y));
         for (int i = 0; i < drupo::kCells; ++i)
-            if (static_cast<BoardWidget*>(widget())->CellRect(i).contains(point))
+            if (Board()->CellRect(i).contains(point))
                 return child(i);
         return nullptr;
     }
     QAccessibleInterface* focusChild() const override {
-        const auto* keyboard = widget()->findChild<BoardKeyboard*>();
-        return keyboard && widget()->hasFocus() ? child(keyboard->Cursor().Index()) : nullptr;
+        const BoardVoice* voice = Board()->Voice();
+        return voice && widget()->hasFocus() ? child(voice->CursorIndex()) : nullptr;
     }
 
     // Drops the cell's interface and makes another: to a screen reader, a new
@@ -135,6 +139,8 @@ public:
     }
 
 private:
+    BoardWidget* Board() const { return static_cast<BoardWidget*>(widget()); }
+
     mutable std::vector<QAccessible::Id> ids_;
 };
 
@@ -184,7 +190,7 @@ public:
 
 QAccessibleInterface* Describe(const QString& className, QObject* object) {
     if (className == QLatin1String("BoardWidget"))
-        return new BoardAccessible(static_cast<QWidget*>(object));
+        return new BoardAccessible(static_cast<BoardWidget*>(object));
     if (className == QLatin1String("QLabel") && object->property(kCaption).isValid())
         return new DisplayAccessible(static_cast<QLabel*>(object));
     return nullptr;
@@ -212,7 +218,14 @@ void NameForAccessibility(const WindowForAccessibility& window) {
     // The strip only decorates; the toolbar and the side panel group controls.
     HideFromAssistiveTechnology(window.decoration);
     SetAccessibleRole(window.toolbar, QAccessible::ToolBar);
-    window.toolbar->setAccessibleName(QCoreApplication::translate("MainWindow", "Toolbar"));
+    //: What a screen reader calls the toolbar, before its role ("tool bar"): not "Toolbar" again.
+    window.toolbar->setAccessibleName(QCoreApplication::translate("MainWindow", "Commands"));
+    // A screen reader's command for the status bar reads its name, then each
+    // part it shows: the name says it all.
+    SetAccessibleRole(window.statusBar, QAccessible::StatusBar);
+    for (QObject* part : window.statusBar->children())
+        if (part->isWidgetType())
+            HideFromAssistiveTechnology(static_cast<QWidget*>(part));
     SetAccessibleRole(window.sidePanel, QAccessible::Pane);
     window.sidePanel->setAccessibleName(
         QCoreApplication::translate("MainWindow", "Game status and settings"));

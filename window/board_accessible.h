@@ -4,7 +4,7 @@
 
 // What assistive technology (AT-SPI screen readers) learns of the main window:
 // a name for every control, the displays with their values, and the board as
-// a list of its cells, the one under the keyboard's cursor focused.
+// its cells, the one under the keyboard's cursor focused.
 #pragma once
 
 #include <utility>
@@ -16,11 +16,13 @@ class QWidget;
 
 // The parts of the main window that a screen reader is told of. The toolbar's
 // buttons are named by their tool tips; the decoration is hidden; each
-// display is named with its caption.
+// display is named with its caption; the status bar is read by its name
+// alone, which the board's speech keeps.
 struct WindowForAccessibility {
     QWidget* toolbar;
     QWidget* sidePanel;
     QWidget* decoration;
+    QWidget* statusBar; // the displays and their captions, read as one
     std::vector<std::pair<QLabel*, QLabel*>> displays; // display, caption
 };
 

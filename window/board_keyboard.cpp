@@ -4,19 +4,14 @@
 
 #include "board_keyboard.h"
 
-#include "board_accessible.h"
 #include "board_keys.h"
-#include "group_size.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimer>
 #include <QWidget>
 
 #include <optional>
-#include <utility>
 
 // The cursor's frame, drawn over the board: black outside and white inside, so
 // that it shows on every tile and on the backdrop. It covers the whole board
@@ -55,12 +50,6 @@ private:
 
 namespace {
 
-//: A tile's colour, as a screen reader says it of the cell under the cursor.
-const char* const kColourNames[drupo::kColourCount] = {
-    QT_TRANSLATE_NOOP("BoardKeyboard", "blue"),  QT_TRANSLATE_NOOP("BoardKeyboard", "yellow"),
-    QT_TRANSLATE_NOOP("BoardKeyboard", "green"), QT_TRANSLATE_NOOP("BoardKeyboard", "red"),
-    QT_TRANSLATE_NOOP("BoardKeyboard", "cyan"),  QT_TRANSLATE_NOOP("BoardKeyboard", "silver")};
-
 std::optional<BoardCursor::Move> CursorMove(KeyCommand command) {
     switch (command) {
     case KeyCommand::CursorLeft:
@@ -84,22 +73,10 @@ std::optional<BoardCursor::Move> CursorMove(KeyCommand command) {
     }
 }
 
-// How long the cursor rests before a screen reader is told where it is: longer
-// than a held key's repeat, shorter than a player's pause between keys.
-constexpr int kRestMs = 80;
-
 } // namespace
 
 BoardKeyboard::BoardKeyboard(BoardWidget* board, const drupo::Game& game)
-    : QObject(board), board_(board), game_(game), frame_(new CursorFrame(board, cursor_)),
-      restTimer_(new QTimer(this)) {
-    restTimer_->setSingleShot(true);
-    restTimer_->setInterval(kRestMs);
-    // An outcome still to tell goes as a new object, as Announce sends it; so
-    // does the cell after the board's own focus, which Orca 43 would otherwise
-    // take for the object it already knows and pass over.
-    connect(restTimer_, &QTimer::timeout, this,
-            [this] { TellFocus(!outcome_.isEmpty() || std::exchange(renewNext_, false)); });
+    : QObject(board), board_(board), game_(game), frame_(new CursorFrame(board, cursor_)) {
     board->setFocusPolicy(Qt::StrongFocus);
     board->setFocus();
     board->installEventFilter(this);
@@ -109,71 +86,6 @@ bool BoardKeyboard::FrameShown() const {
     return frame_->isVisible();
 }
 
-QString BoardKeyboard::CellReport() const {
-    return CellReport(cursor_.Index());
-}
-
-QString BoardKeyboard::CellReport(int index) const {
-    const drupo::CellPos cell = drupo::CellOfIndex(index);
-    const int colour = game_.Current().at(cell.column, cell.row);
-    if (!game_.Cell(index).visible || colour < 1 || colour > drupo::kColourCount)
-        //: What a screen reader says of an empty cell under the cursor.
-        return tr("column %1, row %2, empty").arg(cell.column).arg(cell.row);
-    //: What a screen reader says of the cell under the cursor: %3 is the tile's colour and %n
-    //: the number of tiles in its group.
-    return tr("column %1, row %2, %3, group of %n", nullptr,
-              drupo::GroupSize(game_.Current(), cell.column, cell.row))
-        .arg(cell.column)
-        .arg(cell.row)
-        .arg(tr(kColourNames[colour - 1]));
-}
-
-QString BoardKeyboard::CellName(int index) const {
-    if (index != cursor_.Index() || outcome_.isEmpty())
-        return CellReport(index);
-    return outcome_ + QLatin1Char(' ') + CellReport(index);
-}
-
-void BoardKeyboard::AnnounceCell() {
-    const QString name = CellName(cursor_.Index());
-    if (name == announced_)
-        return;
-    announced_ = name;
-    restTimer_->start();
-}
-
-void BoardKeyboard::Announce(const QString& outcome) {
-    outcome_ = outcome;
-    announced_ = CellName(cursor_.Index());
-    restTimer_->stop();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(board_, announced_);
-    QAccessible::updateAccessibility(&event);
-#else
-    // Before announcements, a screen reader (Orca 43) speaks neither a new
-    // name nor an alert of this Qt; a new object taking the focus it reads.
-    // So a board command run from another control of the window takes the
-    // keyboard back to the board, where its result is told once the board's
-    // own focus is heard. Without the keyboard in the window at all, the
-    // board tells it when the keyboard comes back.
-    untold_ = !board_->hasFocus();
-    if (untold_ && board_->isActiveWindow()) {
-        board_->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    TellFocus(true);
-#endif
-}
-
-void BoardKeyboard::TellFocus(bool renew) {
-    if (!board_->hasFocus())
-        return;
-    if (QAccessibleInterface* cell = BoardCellAccessible(board_, cursor_.Index(), renew)) {
-        QAccessibleEvent event(cell, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
 bool BoardKeyboard::eventFilter(QObject* watched, QEvent* event) {
     if (watched != board_)
         return false;
@@ -181,15 +93,7 @@ bool BoardKeyboard::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
         return KeyPressed(static_cast<const QKeyEvent&>(*event));
     case QEvent::FocusIn:
-        // Back on the board: what the last command did, if it ended in
-        // another window (the end of a game) and was not heard yet; else
-        // where the cursor is, once the board is heard.
-        if (!untold_)
-            outcome_.clear();
-        untold_ = false;
-        announced_ = CellName(cursor_.Index());
-        renewNext_ = true;
-        restTimer_->start(); // after the board's own focus is heard
+        emit boardFocused();
         return false;
     case QEvent::MouseButtonPress:
         // A mouse player sees the board as it always was.
@@ -209,19 +113,18 @@ bool BoardKeyboard::KeyPressed(const QKeyEvent& key) {
     const std::optional<KeyCommand> command = BoardCommandOfKey(key.key());
     if (!command)
         return false;
+    // The keypad is the screen reader's (Orca's flat review on its arrows and
+    // their kin, Where Am I on its Enter): a key that reaches the board while
+    // the screen reader is slow to claim it must neither move nor play.
+    if (key.modifiers() & Qt::KeypadModifier)
+        return false;
     if (const auto move = CursorMove(*command)) {
-        // The keypad's arrows and their kin are the screen reader's (Orca's
-        // flat review): one that reaches the board while the screen reader is
-        // slow to claim it must not move the cursor.
-        if (key.modifiers() & Qt::KeypadModifier)
-            return false;
         const QRect was = frame_->CellRect();
         cursor_.Go(*move);
-        outcome_.clear(); // the news is old once the player looks elsewhere
         ShowFrame();
         frame_->update(was);
         emit cursorUsed();
-        AnnounceCell();
+        emit cursorMoved();
         return true;
     }
     if (*command != KeyCommand::Play)
@@ -231,7 +134,7 @@ bool BoardKeyboard::KeyPressed(const QKeyEvent& key) {
     // Held down, the key plays once.
     if (!key.isAutoRepeat() && game_.Cell(cursor_.Index()).visible) {
         emit cellPlayed(cursor_.Index());
-        AnnounceCell();
+        emit playDone();
     }
     return true;
 }

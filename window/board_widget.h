@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <QWindow>
 
@@ -21,6 +22,17 @@
 #include <bitset>
 
 class QPainter;
+
+// Who speaks for the board to assistive technology: the words for each cell,
+// and the cell the player is on.
+class BoardVoice {
+public:
+    virtual QString CellName(int index) const = 0;
+    virtual int CursorIndex() const = 0;
+
+protected:
+    ~BoardVoice() = default;
+};
 
 class BoardWidget final : public QWidget {
     Q_OBJECT
@@ -52,6 +64,9 @@ public:
     // changes.
     void SetMark(const std::bitset<drupo::kCells>& cells);
     const std::bitset<drupo::kCells>& Mark() const { return mark_; }
+    // Null until someone speaks for the board, and again once it stops.
+    const BoardVoice* Voice() const { return voice_; }
+    void SetVoice(const BoardVoice* voice) { voice_ = voice; }
 
 signals:
     void cellClicked(int index);
@@ -83,4 +98,5 @@ private:
     std::bitset<drupo::kCells> mark_;
     bool painted_ = false;
     QPointer<QWindow> watchedWindow_;
+    const BoardVoice* voice_ = nullptr;
 };

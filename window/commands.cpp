@@ -7,7 +7,7 @@
 // controls' descriptions of their keys and the rules' keys page come from it.
 #include "main_window.h"
 
-#include "board_keyboard.h"
+#include "board_speech.h"
 #include "window_style.h"
 
 #include <QAction>
@@ -189,7 +189,7 @@ void TForm1::CreateCommands() {
             else
                 c.control(*this)->click();
             // After a command the cell under the cursor may hold another tile.
-            keyboard_->AnnounceCell();
+            speech_->AnnounceCell();
         };
         connect(action, &QAction::triggered, this, run);
         // The keys of a command that cannot run now (Back with no move to
@@ -221,6 +221,8 @@ void TForm1::CreateCommands() {
             keysPage_.lines.last().commands.append(action);
         if (QLatin1String(c.name) == QLatin1String("help"))
             keysPage_.toggle = action;
+        if (QLatin1String(c.name) == QLatin1String("newGame"))
+            newGame_ = action;
         if (QLatin1String(c.name) == QLatin1String("back"))
             back_ = action;
         if (QLatin1String(c.name) == QLatin1String("redo"))

@@ -7,8 +7,8 @@
 #include "main_window.h"
 
 #include "board_accessible.h"
-#include "board_announcer.h"
 #include "board_keyboard.h"
+#include "board_speech.h"
 #include "data_location.h"
 #include "error_box.h"
 #include "gallery.h"
@@ -95,7 +95,8 @@ TForm1::TForm1(const TileImages& tiles, CueSink& cues, drupo::RandomSource& rand
       firstGame_(firstGame) {
     CreateControls();
     CreateKeyboard();
-    NameForAccessibility({Panel1, Panel3, Panel2, {{Panel4, Label1}, {Panel5, Label2}}});
+    NameForAccessibility(
+        {Panel1, Panel3, Panel2, statusBar_, {{Panel4, Label1}, {Panel5, Label2}}});
     FormCreate();
     connect(Image217, &BoardWidget::firstPainted, this, &TForm1::firstPainted);
     // What the start could not read is said once the board is there.
@@ -170,12 +171,15 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::CreateSidePanel() {
+    // The displays and their captions are the window's status bar to a screen reader.
+    statusBar_ = new QWidget(Panel3);
+    statusBar_->setGeometry(0, 0, kSidePanelWidth, 104);
     //: Caption above the count of tiles still on the board; at most about 12 letters.
-    Label1 = CaptionLabel(Panel3, tr("Tiles left"), QRect(6, 8, 61, 16));
-    Panel4 = DisplayPanel(Panel3, QStringLiteral("216"), QRect(6, 24, 89, 25));
+    Label1 = CaptionLabel(statusBar_, tr("Tiles left"), QRect(6, 8, 61, 16));
+    Panel4 = DisplayPanel(statusBar_, QStringLiteral("216"), QRect(6, 24, 89, 25));
     //: Caption above the score display; at most about 12 letters.
-    Label2 = CaptionLabel(Panel3, tr("Score"), QRect(6, 56, 42, 16));
-    Panel5 = DisplayPanel(Panel3, QStringLiteral("0"), QRect(6, 72, 89, 25));
+    Label2 = CaptionLabel(statusBar_, tr("Score"), QRect(6, 56, 42, 16));
+    Panel5 = DisplayPanel(statusBar_, QStringLiteral("0"), QRect(6, 72, 89, 25));
 
     //: Title of the box that chooses the number of colours.
     RadioGroup1 = new QGroupBox(tr("Level"), Panel3);
@@ -236,7 +240,7 @@ void TForm1::CreateKeyboard() {
         markAtCursor_ = true;
         MarkGroup();
     });
-    announcer_ = new BoardAnnouncer(game_, keyboard_, Panel4, Panel5);
+    speech_ = new BoardSpeech(Image217, *keyboard_, game_, Panel4, Panel5, statusBar_);
     for (QAbstractButton* control : Panel3->findChildren<QAbstractButton*>())
         control->setFocusPolicy(Qt::NoFocus);
     CreateCommands();
@@ -311,16 +315,18 @@ void TForm1::LayOut() {
 
 void TForm1::Image1Click(int index) {
     const drupo::MoveOutcome outcome = game_.Image1Click(index);
-    if (outcome.gameOver)
+    if (outcome.gameOver) {
         EndGame(outcome); // told by the window that opens on the end
-    else
-        announcer_->Played(outcome);
+        speech_->GameEnded(bestPlayers_, newGame_->shortcut().toString(QKeySequence::NativeText));
+    } else {
+        speech_->Played(outcome);
+    }
 }
 
 void TForm1::EndGame(const drupo::MoveOutcome& lastClick) {
     // Said by the window that opens on the end, as it opens: a screen reader
     // speaks a window that opens at once, cutting off what it was saying.
-    const QString lastClickWords = announcer_->PlayedWords(lastClick);
+    const QString lastClickWords = speech_->PlayedWords(lastClick);
     try {
         const drupo::TGameState& state = game_.Current();
         drupo::AtualizaGaleria(bestPlayers_, game_.Level(), state.Score, state.TilesLeft,
@@ -346,7 +352,7 @@ void TForm1::EndGame(const drupo::MoveOutcome& lastClick) {
 
 void TForm1::Dealt(const drupo::DealOutcome& dealt) {
     bestPlayers_.GalleryPos = drupo::kNoEntry;
-    announcer_->Dealt(dealt);
+    speech_->Dealt(dealt);
 }
 
 void TForm1::PlayGame(drupo::GameNumber game) {
@@ -365,7 +371,7 @@ void TForm1::Restart() {
 }
 
 void TForm1::Redo() {
-    announcer_->Redone(game_.Redo());
+    speech_->Redone(game_.Redo());
 }
 
 void TForm1::ShowLevel(int level) {
@@ -417,7 +423,7 @@ void TForm1::MarkGroup() {
 }
 
 void TForm1::Image1MouseUp() {
-    announcer_->TookBack(game_.Back());
+    speech_->TookBack(game_.Back());
 }
 
 void TForm1::SpeedButton1Click() {
@@ -425,7 +431,7 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::SpeedButton5Click() {
-    announcer_->TookBack(game_.Back());
+    speech_->TookBack(game_.Back());
 }
 
 void TForm1::SpeedButton3Click() {

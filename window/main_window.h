@@ -20,8 +20,8 @@
 
 #include <optional>
 
-class BoardAnnouncer;
 class BoardKeyboard;
+class BoardSpeech;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -171,9 +171,11 @@ private:
     bool formReady_ = false;
     bool destroyed_ = false;
     BoardKeyboard* keyboard_ = nullptr;
-    BoardAnnouncer* announcer_ = nullptr;
+    BoardSpeech* speech_ = nullptr;
+    QWidget* statusBar_ = nullptr; // holds the displays and their captions
     // The rules' keys page, made from the commands.
     KeysPage keysPage_;
+    QAction* newGame_ = nullptr;
     QAction* back_ = nullptr;
     QAction* redo_ = nullptr;
     QLabel* groupCaption_ = nullptr;

@@ -208,20 +208,22 @@ void TestGallery::screenReadersReadATable() {
     QCOMPARE(rows, 15);
     QCOMPARE(columns, 5);
     QCOMPARE(headers, (QStringList{"Rank", "Name", "Score", "Tiles left", "Date"}));
-    QCOMPARE(first.mid(0, 4), (QStringList{"1", "Ann", "12,345", "7"}));
-    // An empty rank reads "2 empty": its name says so, its other cells are blank.
-    QCOMPARE(empty, (QStringList{"2", "empty", "", "", ""}));
+    // Each cell with its column's words, so that a row read out explains itself.
+    QCOMPARE(first.mid(0, 4), (QStringList{"Rank 1", "Ann", "12,345 points", "7 tiles left"}));
+    // An empty rank reads "Rank 2, empty": its name says so, its other cells are blank.
+    QCOMPARE(empty, (QStringList{"Rank 2", "empty", "", "", ""}));
     QCOMPARE(selected, QList<int>{0});
     QCOMPARE(described, (QStringList{"New entry", ""}));
 }
 
 void TestGallery::screenReadersHearTheNameBoxAndTheEntry() {
     CreateForm(QStringLiteral("Ann"));
-    QString name, description, titles;
+    QString name, description, window, titles;
     OnNextModal([&](QWidget*) {
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Gallery()->Edit1);
         name = box->text(QAccessible::Name);
         description = box->text(QAccessible::Description);
+        window = QAccessible::queryAccessibleInterface(Gallery())->text(QAccessible::Name);
         titles =
             QAccessible::queryAccessibleInterface(Gallery()->Label3D1)->text(QAccessible::Name) +
             "|" +
@@ -230,11 +232,19 @@ void TestGallery::screenReadersHearTheNameBoxAndTheEntry() {
     });
     EndGame();
     QCOMPARE(name, QStringLiteral("Player's name"));
-    // How the game ended, then the rank: said as the gallery opens.
-    static const QRegularExpression told(QStringLiteral(
-        R"(^Removed 2\. Score [\d,]+, \d+ tiles left\. Game over\. )"
-        R"(Your game enters the table at rank 1\.$)"));
-    QVERIFY2(told.match(description).hasMatch(), qPrintable(description));
+    // That the game is over, its score, then the rank: the gallery's name, said
+    // as it opens and before the name box.
+    static const QRegularExpression told(
+        QStringLiteral(R"(^Game over\. Removed 2\. Score [\d,]+, \d+ tiles left\. )"
+                       R"(Your game enters the table at rank 1\.$)"));
+    QVERIFY2(told.match(window).hasMatch(), qPrintable(window));
+    QCOMPARE(description, QString());
+    // Opened by its button, it is called by its title again.
+    OnNextModal([&](QWidget* gallery) {
+        window = QAccessible::queryAccessibleInterface(gallery)->text(QAccessible::Name);
+    });
+    OpenGallery();
+    QCOMPARE(window, QStringLiteral("Drupo Gallery"));
     QCOMPARE(titles, QStringLiteral("Best Players|Category: 4 colors"));
 }
 

@@ -600,6 +600,9 @@ void TestMessageRules::screenReadersReadSentencesAndWholePages() {
     QVERIFY2(keysRead.startsWith(QStringLiteral("Arrows: move the cursor one cell. Ctrl+Z,")),
              qPrintable(keysRead));
     QVERIFY(keysRead.endsWith(QStringLiteral("reset the table. F1 shows the rules again.")));
+    // The rules page, reached by Tab after they were read on opening, gives only its hint.
+    QCOMPARE(QAccessible::queryAccessibleInterface(dlg.Memo1)->text(QAccessible::Description),
+             QStringLiteral("F1 shows the keys of the game."));
 
     // The page put away has no text, so that a say-all going on from the page
     // shown reads nothing more and stays there.

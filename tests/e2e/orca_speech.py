@@ -95,20 +95,27 @@ def wait_window(title, shown=True, seconds=10.0):
 
 
 
-def log(label, said):
-    _transcript.write(f"[{label}]\n" + "".join(f"  {line}\n" for line in said))
+def log(label, said, after=None):
+    """Writes what Orca said to the transcript, with how long after the key it
+    was heard when known."""
+    timing = f" ({after:.2f} s)" if after is not None else ""
+    _transcript.write(f"[{label}]{timing}\n" + "".join(f"  {line}\n" for line in said))
     _transcript.flush()
 
 
 def press(label, key, pattern, seconds=10.0, settle=0.4):
     """Presses a key; returns the match of what Orca then speaks against pattern
-    and all it said, and logs it. What matches is heard once."""
+    and all it said, and logs it with how long it took to be heard (for the
+    record: a loaded machine slows Orca, so no test holds it to a time). What
+    matches is heard once."""
     start = len(spoken())
+    pressed = time.time()
     keys(*key.split(), delay=20)
     m = heard_after(start, pattern, seconds)
+    after = time.time() - pressed if m else None
     time.sleep(settle)  # whatever else this key brings
     said = spoken()[start:]
-    log(label, said)
+    log(label, said, after)
     check(m, f"{label}: expected /{pattern}/, Orca said {said}")
     check(len([line for line in said if re.search(pattern, line)]) <= 1,
           f"{label}: heard more than once: {said}")

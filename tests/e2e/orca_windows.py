@@ -9,7 +9,8 @@
 F1 opens the rules, read whole as they open, once; Tab into them and Orca's
 say-all reads them by sentences; F1 shows the keys, read whole; the gallery
 (Ctrl+G), over a records file of three named entries, is read a row at a time
-with Up and Down once Tab reaches its table, an empty rank as "empty" once.
+with its column words with Up and Down once Tab reaches its table, an empty
+rank as "empty" once.
 Run inside its own session bus, with the display set (orca.sh):
 orca_windows.py PROGRAM WORKING_DIR SPOKEN_FILE TRANSCRIPT.
 """
@@ -60,7 +61,7 @@ game = subprocess.Popen([program], cwd=workdir, stdout=open(workdir + "/../game.
                         stderr=subprocess.STDOUT)
 try:
     check(focus("Drupo"), "the game's window did not show")
-    if not check(heard_after(0, r"column \d+, row \d+, ", 30), f"the board was not heard: {spoken()}"):
+    if not check(heard_after(0, r"column \d+, row \d+", 30), f"the board was not heard: {spoken()}"):
         sys.exit(1)
     quiet_for(1.0)
 
@@ -82,7 +83,9 @@ try:
 
     # In the text, say-all (the keypad's plus) reads a sentence at a time:
     # a sentence broken over two lines of the box is heard whole.
-    heard("Tab into the rules", "Tab")
+    # Read once: reached by Tab, the page gives its heading and its hint.
+    said = heard("Tab into the rules", "Tab")
+    check(not any(SENTENCES[0] in line for line in said), f"the rules were read again: {said}")
     said = heard("Say all", "KP_Add", 3.0)
     spoken_sentences = [re.sub(r"\s+", " ", line).strip() for line in said]
     for sentence in SENTENCES:
@@ -106,8 +109,11 @@ try:
     check(wait_window("Drupo Gallery"), "Ctrl+G did not open the gallery")
     focus("Drupo Gallery")
     quiet_for(1.5)
-    rows = [rf"1\. Ann Lee\. 9,000\. 12\. 14 Dec 2025\.", r"2\. Bob\. 4,000\. 30\. ",
-            r"3\. Cy\. 1,200\. 51\. ", r"4\. empty\.", r"5\. empty\."]
+    # Each row with its column words.
+    rows = [r"Rank 1\. Ann Lee\. 9,000 points\. 12 tiles left\. 14 Dec 2025\.",
+            r"Rank 2\. Bob\. 4,000 points\. 30 tiles left\. ",
+            r"Rank 3\. Cy\. 1,200 points\. 51 tiles left\. ", r"Rank 4\. empty\.",
+            r"Rank 5\. empty\."]
     start = len(spoken())
     keys("Tab")
     m = heard_after(start, rows[0], 10)
@@ -128,8 +134,8 @@ try:
         check(re.fullmatch(rows[rank - 1] + r"(?:[^.]*\.)*", words) and
               len(re.findall(rf"\b{rank}\. ", words)) == 1 and "selected" not in words,
               f"rank {rank} was not heard once, alone: {said}")
-    press("Up", "Up", r"4\. empty\.")
-    press("End", "End", r"15\. empty\.")
+    press("Up", "Up", r"Rank 4\. empty\.")
+    press("End", "End", r"Rank 15\. empty\.")
     press("Tab to Reset", "Tab", r"Reset (push )?button")
     press("Tab to OK", "Tab", r"OK (push )?button")
     keys("Return")

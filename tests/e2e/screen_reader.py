@@ -73,13 +73,6 @@ def hear(event):
     heard.append((event.type, role, focused, words, event.source))
 
 
-def value_of(node):
-    try:
-        return node.queryValue().currentValue
-    except NotImplementedError:
-        return None
-
-
 def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
 
@@ -87,11 +80,13 @@ def keys(*names):
 
 
 def window(title):
+    """The showing window of this name (a regular expression, matched whole)."""
     application = app()
     if application is None:
         return None
     for w in application:
-        if w is not None and w.name == title and w.getState().contains(pyatspi.STATE_SHOWING):
+        if w is not None and re.fullmatch(title, w.name) and \
+                w.getState().contains(pyatspi.STATE_SHOWING):
             return w
     return None
 
@@ -150,15 +145,17 @@ try:
         sys.exit(1)
     focus("Drupo")
     pump(1.0)
-    board = find(main, lambda n: n.getRole() == pyatspi.ROLE_LIST and n.name == "Board")
-    tiles = find(main, lambda n: n.name.startswith("Tiles left:"))
-    check(board is not None and tiles is not None, "no board or no tiles-left display")
-    check(board.getState().contains(pyatspi.STATE_FOCUSED), "the board does not have the focus")
+    board = find(main, lambda n: n.getRole() == pyatspi.ROLE_FILLER and n.name == "Board")
+    # The displays are the window's status bar, read by its name.
+    status = find(main, lambda n: n.getRole() == pyatspi.ROLE_STATUS_BAR)
+    check(board is not None and status is not None, "no board or no status bar")
+    check(any(cell.getState().contains(pyatspi.STATE_FOCUSED) for cell in board),
+          "no cell of the board has the focus")
     check(board.childCount == 216, f"the board lists {board.childCount} cells")
-    check(value_of(tiles) == 216, "the tiles-left display's value is not 216")
+    check(status.name == "Score 0, 216 tiles left.", f"the status bar reads {status.name!r}")
 
     # Walk the cursor from the bottom left until it rests on a group, then play it.
-    cell = re.compile(r"column (\d+), row (\d+), (\w+), group of (\d+)$")
+    cell = re.compile(r"(\w+), group of (\d+), column (\d+), row (\d+)$")
 
     def under_cursor():
         told = cells_told()
@@ -177,46 +174,49 @@ try:
                     keys("Home", "Next", "Right", "Home")
                 else:
                     keys("Up", "Home")
-                at = f"column {column}, row {row}, "
-                if not wait_for(lambda: at in under_cursor(), 5):
+                at = f", column {column}, row {row}"
+                if not wait_for(lambda: under_cursor().endswith(at), 5):
                     check(False, f"the cursor did not reach {at!r}: {under_cursor()!r}")
                     return None
                 m = cell.search(under_cursor())
-                if m and wanted(int(m.group(4))):
+                if m and wanted(int(m.group(2))):
                     return m
         return None
 
     group = walk_to(lambda size: size >= 2)
     check(group is not None, "no group found on the board")
-    size = int(group.group(4))
+    size = int(group.group(2))
     words = board_words_after(lambda: keys("space"))
     print("move:", words)
-    m = re.match(r"Removed (\d+)\. Score ([\d,]+), (\d+) tiles left\. column \d+, row \d+, ", words)
+    m = re.match(r"Removed (\d+)\. Score ([\d,]+), (\d+) tiles left\. (?:\w+, group of \d+|Empty)\.$",
+                 words)
     if check(m, f"a move told {words!r}"):
         check(int(m.group(1)) == size, f"a move of a group of {size} told {words!r}")
         check(int(m.group(3)) == 216 - size, f"tiles left told wrong: {words!r}")
         values = [h for h in heard if h[0] == "object:property-change:accessible-value"]
         check(values, "the displays told no new value")
-        check(value_of(tiles) == 216 - size, "the tiles-left value is stale")
+        status.clearCache()
+        check(status.name.endswith(f", {216 - size} tiles left."),
+              f"the status bar is stale: {status.name!r}")
     left_after_move = 216 - size
 
     lone = walk_to(lambda size: size == 1)
     if lone is not None:
         words = board_words_after(lambda: keys("space"))
         print("failed click:", words)
-        check(words.startswith("No group here. column "), f"a failed click told {words!r}")
+        check(words.startswith("No group here."), f"a failed click told {words!r}")
     else:
         print("no lone tile on this board: the failed click is not played")
 
     words = board_words_after(lambda: keys("ctrl+z"))
     print("back:", words)
-    check(words.startswith("Move taken back. Score ") and ", 216 tiles left. column " in words,
+    check(words.startswith("Move taken back. Score ") and ", 216 tiles left." in words,
           f"Back told {words!r} (tiles left before it: {left_after_move})")
 
     for level in (5, 4):  # the gallery below shows the table of 4 colours
         words = board_words_after(lambda: keys(f"ctrl+{level}"))
         print("level:", words)
-        check(words.startswith(f"New game, {level} colors. Score 0, 216 tiles left. column "),
+        check(words.startswith(f"New game, {level} colors. Score 0, 216 tiles left. "),
               f"a new level told {words!r}")
 
     check(not unnamed(main), f"unnamed nodes in the main window: {unnamed(main)}")
@@ -239,10 +239,11 @@ try:
             headers = [table.getColumnHeader(c).name for c in range(table.nColumns)]
             check(headers == ["Rank", "Name", "Score", "Tiles left", "Date"], f"headers {headers}")
             first = [table.getAccessibleAt(0, c).name for c in range(4)]
-            check(first == ["1", "Ann", "5,000", "3"], f"rank 1 reads {first}")
+            check(first == ["Rank 1", "Ann", "5,000 points", "3 tiles left"],
+                  f"rank 1 reads {first}")
             third = [table.getAccessibleAt(2, c).name for c in range(5)]
             # An empty rank says so once, in its name; its other cells are blank.
-            check(third == ["3", "empty", "", "", ""], f"an empty rank reads {third}")
+            check(third == ["Rank 3", "empty", "", "", ""], f"an empty rank reads {third}")
         check(not unnamed(gallery), f"unnamed nodes in the gallery: {unnamed(gallery)}")
 
         # Esc asks; its default answer keeps the table.
@@ -298,7 +299,8 @@ try:
     del heard[:]
     for _ in range(80):
         subprocess.run(sweep, check=True)
-        gallery = wait_for(lambda: window("Drupo Gallery"), 0.3)
+        # Opened on a new entry, the gallery is called by how the game ended.
+        gallery = wait_for(lambda: window(r"Game over\..*"), 0.3)
         if gallery is not None:
             break
     if check(gallery is not None, "the game did not end in the gallery"):
@@ -308,30 +310,32 @@ try:
         check(box is not None and box.name == "Player's name", "the name box is not named")
         check(box is not None and box.getState().contains(pyatspi.STATE_FOCUSED),
               "the name box does not have the focus")
-        print("name box:", box.name if box else None, "-", box.description if box else None)
-        # The name box tells how the game ended, then the rank it names.
-        check(box is not None and re.match(r"Removed \d+\. Score [\d,]+, \d+ tiles? left\. Game over\. "
-                                           r"Your game enters the table at rank \d+\.$", box.description),
-              f"the name box does not tell the game's end: {box.description if box else None!r}")
-        rank = re.search(r"rank (\d+)", box.description if box else "")
+        print("gallery:", gallery.name, "- name box:", box.name if box else None)
+        # The gallery is called by how the game ended, then the rank: said
+        # before the name box.
+        check(re.match(r"Game over\. Removed \d+\. Score [\d,]+, \d+ tiles? left\. "
+                       r"Your game enters the table at rank \d+\.$", gallery.name),
+              f"the gallery does not tell the game's end: {gallery.name!r}")
+        rank = re.search(r"rank (\d+)", gallery.name)
         table = find(gallery, lambda n: n.getRole() == pyatspi.ROLE_TABLE).queryTable()
         selected = list(table.getSelectedRows())
         check(rank is not None and selected == [int(rank.group(1)) - 1],
-              f"the name box tells {box.description if box else None!r}, the table selects {selected}")
+              f"the gallery tells {gallery.name!r}, the table selects {selected}")
         del heard[:]
         focus("Drupo Gallery")
         keys("Z", "e", "d", "Return")
-        wait_for(lambda: window("Drupo Gallery") is None)
+        wait_for(lambda: window(r"Game over\..*") is None)
         # A window manager gives the keyboard back to the main window; the
         # board, focused again, tells where the cursor is, and not the end again.
         focus("Drupo")
         told = wait_for(cells_told, 10)
         pump(0.3)
         told = cells_told()
-        check(told and re.match(r"column \d+, row \d+, ", told[-1][3] or ""),
-              f"the board was not told on coming back: {told}")
-        check(not [h for h in told if h[3] and "Game over." in h[3]],
-              "the end of the game was told again")
+        # As the name of the cell under the cursor, or as an announcement.
+        confirmed = [h for h in told if re.fullmatch(
+            r"Saved: Zed, rank \d+ in the 4 colors table\. Game over\. Ctrl\+N deals a new game\.",
+            h[3] or "")]
+        check(len(confirmed) == 1, f"the naming was not confirmed once on coming back: {told}")
 finally:
     game.terminate()
     game.wait(10)

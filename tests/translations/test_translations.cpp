@@ -8,7 +8,7 @@
 // in every shipped language.
 #include "translations.h"
 
-#include "board_announcer.h"
+#include "board_speech.h"
 #include "game_windows.h"
 #include "label3d.h"
 
@@ -241,7 +241,7 @@ void TestTranslations::countsTakeTheirPluralForm() {
     QFETCH(QString, words);
     QLocale::setDefault(QLocale(system));
     drupo::InstallTranslations(*qApp, {system}, kFolder);
-    QCOMPARE(BoardAnnouncer::TallyWords(score, tilesLeft), words);
+    QCOMPARE(BoardSpeech::TallyWords(score, tilesLeft), words);
 }
 
 void TestTranslations::captionsFitTheirBoxes_data() {

@@ -6,8 +6,10 @@
 // the displays with their values, the board as a list of its cells with the
 // one under the cursor focused, and the events that tell of a change.
 #include "keyboard_fixture.h"
+#include "next_modal.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -104,7 +106,11 @@ private slots:
     void commandsTellWhatTheyDid_data();
     void commandsTellWhatTheyDid();
     void mouseCommandsTellToo();
+    void aResultIsReadOnce();
     void displaysAreValues();
+    void statusBarTellsScoreAndTilesLeft();
+    void namingAnEntryIsConfirmed();
+    void anEndedGameIsSaidOnceOnComingBack();
     void nothingUnnamedAndNoDecoration();
 
 private:
@@ -200,19 +206,19 @@ void TestAccessible::boardReportsTheCellUnderTheCursor_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("report");
     QTest::newRow("start, above the tiles") << ""
-                                            << "column 1, row 1, empty";
+                                            << "empty, column 1, row 1";
     QTest::newRow("a group") << "PgDown"
-                             << "column 1, row 12, blue, group of 5";
+                             << "blue, group of 5, column 1, row 12";
     QTest::newRow("a lone tile") << "PgDown Up Right Right"
-                                 << "column 3, row 11, green, group of 1";
+                                 << "green, group of 1, column 3, row 11";
     QTest::newRow("the bottom right") << "End PgDown"
-                                      << "column 18, row 12, cyan, group of 2";
+                                      << "cyan, group of 2, column 18, row 12";
     // The 1s go, column 1 empties and the columns close up; the news of the
     // move goes with the next key.
     QTest::newRow("after a move") << "PgDown Space Up Down"
-                                  << "column 1, row 12, yellow, group of 3";
+                                  << "yellow, group of 3, column 1, row 12";
     QTest::newRow("after Back") << "PgDown Space Ctrl+Z Up Down"
-                                << "column 1, row 12, blue, group of 5";
+                                << "blue, group of 5, column 1, row 12";
 }
 
 void TestAccessible::boardReportsTheCellUnderTheCursor() {
@@ -223,9 +229,11 @@ void TestAccessible::boardReportsTheCellUnderTheCursor() {
     KeyboardFixture::Type(keys);
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(f_.form->Image217);
     QVERIFY(board);
-    QCOMPARE(board->role(), QAccessible::List);
+    // A plain container, so that a screen reader never says its size; the
+    // cell under the cursor has the focus.
+    QCOMPARE(board->role(), QAccessible::Client);
     QCOMPARE(board->childCount(), 216);
-    QVERIFY(board->state().focused);
+    QVERIFY(!board->state().focused);
     // The cell under the cursor, found as the focused child and by its place.
     QAccessibleInterface* cell = board->focusChild();
     QVERIFY(cell);
@@ -238,7 +246,7 @@ void TestAccessible::boardReportsTheCellUnderTheCursor() {
     QCOMPARE(board->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
     // Every other cell is there too, named by what it holds and not focused.
     QAccessibleInterface* other = board->child(board->indexOfChild(cell) == 0 ? 1 : 0);
-    QVERIFY(other->text(QAccessible::Name).startsWith(QStringLiteral("column ")));
+    QVERIFY(other->text(QAccessible::Name).contains(QStringLiteral(", column ")));
     QVERIFY(!other->state().focused);
 }
 
@@ -251,20 +259,19 @@ void TestAccessible::changesAreAnnounced() {
     // A quick run of moves, as a held key makes, tells only the cell it ends
     // on, once the cursor rests; moves one at a time are each told.
     KeyboardFixture::Type("Right Left Left Up PgDown");
-    QTRY_COMPARE(Told(board), std::vector<QString>{"column 1, row 12, blue, group of 5"});
+    QTRY_COMPARE(Told(board), std::vector<QString>{"blue, group of 5, column 1, row 12"});
     KeyboardFixture::Type("Up");
     QTRY_COMPARE(Told(board).size(), std::size_t(2));
-    QCOMPARE(Told(board).back(), QStringLiteral("column 1, row 11, blue, group of 5"));
+    QCOMPARE(Told(board).back(), QStringLiteral("blue, group of 5, column 1, row 11"));
     KeyboardFixture::Type("Down");
     QTRY_COMPARE(Told(board).size(), std::size_t(3));
 
     // A move tells at once what it did with the cell under the cursor, and both displays change.
     heard.clear();
     KeyboardFixture::Type("Space");
-    QCOMPARE(Told(board),
-             std::vector<QString>{"Removed 5. Score " +
-                                  QLocale().toString(f_.form->Game().Current().Score) +
-                                  ", 49 tiles left. column 1, row 12, yellow, group of 3"});
+    QCOMPARE(Told(board), std::vector<QString>{"Removed 5. Score " +
+                                               QLocale().toString(f_.form->Game().Current().Score) +
+                                               ", 49 tiles left. Yellow, group of 3."});
     std::vector<QVariant> values;
     for (const Heard& h : heard)
         if (h.object == f_.form->Panel4 && h.type == QAccessible::ValueChanged)
@@ -280,27 +287,25 @@ void TestAccessible::changesAreAnnounced() {
 void TestAccessible::commandsTellWhatTheyDid_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("words");
-    // %1 is the score after the keys.
+    // %1 is the score after the keys. The cursor has not moved: what it now
+    // stands on follows, without its place, when the board changed.
     QTest::newRow("a move") << "PgDown Space"
-                            << "Removed 5. Score %1, 49 tiles left. column 1, row 12, yellow, "
-                               "group of 3";
+                            << "Removed 5. Score %1, 49 tiles left. Yellow, group of 3.";
     QTest::newRow("a lone tile") << "PgDown Up Right Right Space"
-                                 << "No group here. column 3, row 11, green, group of 1";
+                                 << "No group here.";
     QTest::newRow("Back") << "PgDown Space Ctrl+Z"
-                          << "Move taken back. Score %1, 54 tiles left. column 1, row 12, blue, "
-                             "group of 5";
+                          << "Move taken back. Score %1, 54 tiles left. Blue, group of 5.";
     QTest::newRow("Back by Backspace")
         << "PgDown Space Backspace"
-        << "Move taken back. Score %1, 54 tiles left. column 1, row 12, blue, group of 5";
+        << "Move taken back. Score %1, 54 tiles left. Blue, group of 5.";
     QTest::newRow("Back with no move") << "PgDown Backspace"
-                                       << "Nothing to take back. column 1, row 12, blue, group "
-                                          "of 5";
+                                       << "Nothing to take back.";
     QTest::newRow("new game") << "Ctrl+N"
-                              << "New game, 4 colors. Score 0, 216 tiles left. column 1, row 1, "
-                                 "green, group of 3";
+                              << "New game, 4 colors. Score 0, 216 tiles left. Green, group of 3.";
     QTest::newRow("level") << "Ctrl+6"
-                           << "New game, 6 colors. Score 0, 216 tiles left. column 1, row 1, "
-                              "red, group of 2";
+                           << "New game, 6 colors. Score 0, 216 tiles left. Red, group of 2.";
+    QTest::newRow("Back on an empty cell") << "PgDown Space Up Up Up Ctrl+Z"
+                                           << "Move taken back. Score %1, 54 tiles left. Empty.";
 }
 
 void TestAccessible::commandsTellWhatTheyDid() {
@@ -326,6 +331,25 @@ void TestAccessible::mouseCommandsTellToo() {
                                 "New game, 5 colors", "New game, 5 colors"}));
 }
 
+// Once a screen reader has heard a result, asking where the cursor is gives
+// the cell alone.
+void TestAccessible::aResultIsReadOnce() {
+    f_.CreateForm();
+    f_.form->Game().DealBoard(ScriptedBoard(kBoard));
+    KeyboardFixture::Type("PgDown");
+    heard.clear();
+    KeyboardFixture::Type("Space");
+    QVERIFY(!Told(f_.form->Image217).empty());
+    QVERIFY(Told(f_.form->Image217).back().startsWith(QStringLiteral("Removed 5.")));
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(f_.form->Image217);
+    QTRY_COMPARE(board->focusChild()->text(QAccessible::Name),
+                 QStringLiteral("yellow, group of 3, column 1, row 12"));
+    // Nothing more is told while the cursor stays.
+    const std::size_t told = Told(f_.form->Image217).size();
+    QTest::qWait(300);
+    QCOMPARE(Told(f_.form->Image217).size(), told);
+}
+
 void TestAccessible::displaysAreValues() {
     f_.CreateForm();
     f_.form->Game().DealBoard(ScriptedBoard(kBoard));
@@ -338,6 +362,105 @@ void TestAccessible::displaysAreValues() {
         QVERIFY(number);
         QCOMPARE(number->currentValue().toLongLong(), value);
     }
+}
+
+// The screen reader's command for the status bar finds it in the window and
+// reads its name: the score and the tiles left, as they are now.
+void TestAccessible::statusBarTellsScoreAndTilesLeft() {
+    f_.CreateForm();
+    f_.form->Game().DealBoard(ScriptedBoard(kBoard));
+    const auto statusBar = [this]() -> QAccessibleInterface* {
+        std::vector<QAccessibleInterface*> open{
+            QAccessible::queryAccessibleInterface(f_.form.get())};
+        while (!open.empty()) {
+            QAccessibleInterface* iface = open.back();
+            open.pop_back();
+            if (iface->role() == QAccessible::StatusBar)
+                return iface;
+            for (int i = 0; i < iface->childCount(); ++i)
+                open.push_back(iface->child(i));
+        }
+        return nullptr;
+    };
+    QVERIFY(statusBar());
+    QCOMPARE(statusBar()->childCount(), 0); // its name says it all
+    KeyboardFixture::Type("PgDown Space");
+    QCOMPARE(statusBar()->text(QAccessible::Name),
+             "Score " + QLocale().toString(f_.form->Game().Current().Score) + ", 49 tiles left.");
+    KeyboardFixture::Type("Ctrl+Z");
+    QCOMPARE(statusBar()->text(QAccessible::Name), QStringLiteral("Score 0, 54 tiles left."));
+}
+
+// A game's last move opens the gallery on the name box; once the player has
+// named the entry, the board says what was kept and where, and that the game
+// is over, once.
+void TestAccessible::namingAnEntryIsConfirmed() {
+    f_.CreateForm();
+    f_.form->Game().DealBoard(ScriptedBoard({"11"}));
+    QObject scope;
+    bool asked = false;
+    OnNextModal(&scope, [&](QWidget* gallery) {
+        auto* name = gallery->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        asked = name && name->isVisible();
+        if (!asked)
+            return;
+        name->setText(QStringLiteral("Orca Tester"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    KeyboardFixture::Type("PgDown");
+    heard.clear();
+    KeyboardFixture::Type("Space");
+    QVERIFY(asked);
+    // As a window manager does when the gallery closes.
+    f_.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f_.form.get()));
+    const QString saved = QStringLiteral("Saved: Orca Tester, rank 1 in the 4 colors table. "
+                                         "Game over. Ctrl+N deals a new game.");
+    const auto told = [this] { return Told(f_.form->Image217); };
+    const auto last = [&] {
+        const std::vector<QString> all = told();
+        return all.empty() ? QString() : all.back();
+    };
+    QTRY_COMPARE(last(), saved);
+    QTest::qWait(300);
+    const std::vector<QString> all = told();
+    QCOMPARE(std::count(all.begin(), all.end(), saved), 1);
+}
+
+// A game that enters no table ends in the message; once it is closed, the
+// board says the game is over and how to deal the next, once: not again when
+// the keyboard comes back from the rules.
+void TestAccessible::anEndedGameIsSaidOnceOnComingBack() {
+    f_.CreateForm();
+    f_.form->Game().DealBoard(ScriptedBoard({"11"}));
+    QObject scope;
+    // The message's OK and the rules' OK.
+    OnNextModal(&scope, [&](QWidget* message) { QTest::keyClick(message, Qt::Key_Return); });
+    const auto comeBack = [this] {
+        f_.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f_.form.get()));
+    };
+    // A full table: the game's score enters none.
+    drupo::BestPlayers& players = f_.form->BestPlayers();
+    for (int rank = 1; rank <= drupo::kRanks; ++rank)
+        players.Recs(4, rank) = {QStringLiteral("Ann"), 1000000, 0, 1.0};
+    KeyboardFixture::Type("PgDown");
+    heard.clear();
+    KeyboardFixture::Type("Space");
+    comeBack();
+    const QString over = QStringLiteral("Game over. Ctrl+N deals a new game.");
+    const auto last = [this] {
+        const std::vector<QString> all = Told(f_.form->Image217);
+        return all.empty() ? QString() : all.back();
+    };
+    QTRY_COMPARE(last(), over);
+    OnNextModal(&scope, [&](QWidget* rules) { QTest::keyClick(rules, Qt::Key_Return); });
+    KeyboardFixture::Type("F1");
+    comeBack();
+    QTest::qWait(300);
+    const std::vector<QString> told = Told(f_.form->Image217);
+    QCOMPARE(std::count(told.begin(), told.end(), over), 1);
+    QCOMPARE(told.back(), QStringLiteral("empty, column 1, row 12"));
 }
 
 void TestAccessible::nothingUnnamedAndNoDecoration() {

@@ -227,9 +227,10 @@ void TestKeyboard::boardKeepsTheFocus() {
              (drupo::CellPos{2, 1}));
 }
 
-// Orca reviews the screen with the keypad's arrows and their kin: such a key
-// that reaches the board while Orca is slow to claim it leaves the cursor
-// where it is, while the same key off the keypad moves it.
+// Orca reviews the screen with the keypad's arrows and their kin, and asks
+// where it is with the keypad's Enter: such a key that reaches the board while
+// Orca is slow to claim it leaves the cursor and the board as they are, while
+// the same key off the keypad moves or plays.
 void TestKeyboard::keypadNavigationIsTheScreenReaders() {
     f_.CreateForm();
     f_.form->Game().DealBoard(ScriptedBoard(kBoard));
@@ -245,6 +246,13 @@ void TestKeyboard::keypadNavigationIsTheScreenReaders() {
         QVERIFY2(!(keyboard->Cursor().Cell() == start), qPrintable(QString::number(key, 16)));
         KeyboardFixture::Type("Home PgUp Right Down");
     }
+    // Nor does the keypad's Enter play the tile under the cursor.
+    KeyboardFixture::Type("PgDown");
+    const int tilesLeft = f_.form->Game().Current().TilesLeft;
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(f_.form->Game().Current().TilesLeft, tilesLeft);
+    KeyboardFixture::Type("Return");
+    QVERIFY(f_.form->Game().Current().TilesLeft < tilesLeft);
 }
 
 // Tab and Shift+Tab go round the toolbar, the level and Mute and back to the
