@@ -88,7 +88,9 @@ QString ServerNameFor(const QString& lockPath, QString& why) {
     const QString lockFolder = QFileInfo(lock.absolutePath()).canonicalFilePath();
     const QString key = lockFolder.isEmpty() ? lockPath : lockFolder + u'/' + lock.fileName();
     const QByteArray hash =
-        QCryptographicHash::hash(drupo::PathBytes(key), QCryptographicHash::Sha256).toHex().left(20);
+        QCryptographicHash::hash(drupo::PathBytes(key), QCryptographicHash::Sha256)
+            .toHex()
+            .left(20);
     return QDir(folder).filePath(QStringLiteral("drupo-") + QString::fromLatin1(hash));
 }
 

@@ -14,7 +14,6 @@
 
 #include <sys/stat.h>
 
-
 namespace drupo {
 
 namespace {

@@ -165,8 +165,7 @@ void BoardSpeech::GameEnded(const drupo::BestPlayers& players, const QString& ne
                      .arg(players.GalleryLevel);
     //: Said as the main window comes back to a game that has ended: %1 is the key that deals a
     //: new game.
-    words << tr("Game over. %1 deals a new game.")
-                 .arg(newGameKey);
+    words << tr("Game over. %1 deals a new game.").arg(newGameKey);
     Tell(words.join(QLatin1Char(' ')), false);
 }
 
