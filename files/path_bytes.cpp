@@ -122,7 +122,7 @@ QString EnvironmentPath(const char* name) {
 }
 
 QString CurrentFolder() {
-    const std::unique_ptr<char, decltype(&std::free)> folder(::getcwd(nullptr, 0), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> folder(::get_current_dir_name(), &std::free);
     return folder ? PathFromBytes(QByteArrayView(folder.get())) : QString();
 }
 

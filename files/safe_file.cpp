@@ -94,12 +94,11 @@ bool FolderRefusal(int error) {
 // a change of owner clears the set-id bits. Returns whether the new file now
 // has the old one's group and permissions.
 bool KeepOwnership(int fd, const struct stat& old) {
-    if (::geteuid() == 0)
-        (void)::fchown(fd, old.st_uid, old.st_gid);
-    else
-        (void)::fchown(fd, uid_t(-1), old.st_gid);
-    // FAT and FUSE file systems may have no chmod at all (ENOSYS, EPERM).
-    (void)::fchmod(fd, old.st_mode & 07777);
+    // Each step is best effort: what they achieved is judged below. FAT and
+    // FUSE file systems may have no chown or chmod at all (ENOSYS, EPERM).
+    const uid_t owner = ::geteuid() == 0 ? old.st_uid : uid_t(-1);
+    [[maybe_unused]] const int owned = ::fchown(fd, owner, old.st_gid);
+    [[maybe_unused]] const int moded = ::fchmod(fd, old.st_mode & 07777);
     struct stat now {};
     return ::fstat(fd, &now) == 0 && now.st_gid == old.st_gid &&
            (now.st_mode & 0777) == (old.st_mode & 0777);
@@ -142,67 +141,6 @@ SaveOutcome RewriteInPlace(const QByteArray& file, QByteArrayView content) {
 }
 
 } // namespace
-
-bool FileRead::refused() const {
-    return problem == Problem::Unreadable && (error == EACCES || error == EPERM);
-}
-
-QString SystemReason(int error) {
-    // The system's "File name too long" reads as if a file were at fault.
-    if (error == ENAMETOOLONG)
-        return QCoreApplication::translate("SafeFile", "the name is longer than the system allows");
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-FileRead ReadRegularFile(const QString& path, qsizetype limit) {
-    FileRead read;
-    const auto fail = [&read](FileRead::Problem problem, int error = 0) {
-        read.problem = problem;
-        read.bytes.clear();
-        read.error = error;
-        if (error)
-            read.reason = SystemReason(error);
-        return read;
-    };
-    // Without blocking: opening a FIFO for reading would wait for a writer.
-    const Descriptor fd(
-        ::open(PathBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0)
-        return fail(errno == ENOENT || errno == ENOTDIR ? FileRead::Problem::Missing
-                                                        : FileRead::Problem::Unreadable,
-                    errno);
-    // Judged on what was opened, not on the name, which may change meanwhile.
-    struct stat status {};
-    if (::fstat(fd.get(), &status) != 0)
-        return fail(FileRead::Problem::Unreadable, errno);
-    if (!S_ISREG(status.st_mode))
-        return fail(FileRead::Problem::NotRegular);
-    if (status.st_size > limit)
-        return fail(FileRead::Problem::TooLarge);
-    // The size may grow while it is read: read one byte past the limit to see.
-    read.bytes.resize(qsizetype(status.st_size) + 1);
-    qsizetype got = 0;
-    for (;;) {
-        if (got == read.bytes.size()) {
-            if (got > limit)
-                return fail(FileRead::Problem::TooLarge);
-            read.bytes.resize(std::min<qsizetype>(got * 2 + 64, limit + 1));
-        }
-        const ssize_t n =
-            ::read(fd.get(), read.bytes.data() + got, size_t(read.bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return fail(FileRead::Problem::Unreadable, errno);
-        if (n == 0)
-            break;
-        got += n;
-    }
-    if (got > limit)
-        return fail(FileRead::Problem::TooLarge);
-    read.bytes.truncate(got);
-    return read;
-}
 
 QString FolderOf(const QString& path) {
     const qsizetype slash = path.lastIndexOf(u'/');
