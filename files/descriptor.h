@@ -26,6 +26,8 @@ public:
 
     int Get() const { return fd_; }
     bool Valid() const { return fd_ >= 0; }
+    // Closes now, for the error a close can report (NFS reports write errors there).
+    int Close() { return ::close(std::exchange(fd_, -1)); }
     // Closes what it held, keeping errno as the failure that led here left it.
     void Reset(int fd = -1) {
         if (fd_ >= 0) {

@@ -4,6 +4,7 @@
 
 #include "safe_file.h"
 
+#include "descriptor.h"
 #include "path_bytes.h"
 
 #include <dirent.h>
@@ -30,24 +31,6 @@ namespace {
 // player's copy has by chance, so that the cleanup can tell its own files.
 constexpr char kSaveMarker[] = ".drupo-save-";
 constexpr int kMostLinks = 40;
-
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const { return fd_; }
-    // Closes now, for the error a close can report (NFS reports write errors there).
-    int Close() { return ::close(std::exchange(fd_, -1)); }
-
-private:
-    int fd_;
-};
 
 // Writes `content` at `offset`, however many calls it takes. A file-size
 // limit gives EFBIG here, SIGXFSZ being ignored.
@@ -76,8 +59,8 @@ mode_t DefaultFileMode() {
 void SyncFolder(const QByteArray& folder) {
     const Descriptor fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // Some file systems cannot flush a folder; the file itself is on the disk.
-    if (fd.get() >= 0)
-        ::fsync(fd.get());
+    if (fd.Get() >= 0)
+        ::fsync(fd.Get());
 }
 
 SaveOutcome Failed(int error, bool folderRefused = false) {
@@ -110,16 +93,16 @@ bool KeepOwnership(int fd, const struct stat& old) {
 // leave a mix), so used only then; a write that fails puts the old bytes back.
 SaveOutcome RewriteInPlace(const QByteArray& file, QByteArrayView content) {
     Descriptor fd(::open(file.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0)
+    if (fd.Get() < 0)
         return Failed(errno);
     struct stat status {};
-    if (::fstat(fd.get(), &status) != 0)
+    if (::fstat(fd.Get(), &status) != 0)
         return Failed(errno);
     if (!S_ISREG(status.st_mode))
         return Failed(EINVAL);
     QByteArray old(qsizetype(status.st_size), Qt::Uninitialized);
     for (qsizetype got = 0; got < old.size();) {
-        const ssize_t n = ::pread(fd.get(), old.data() + got, size_t(old.size() - got), got);
+        const ssize_t n = ::pread(fd.Get(), old.data() + got, size_t(old.size() - got), got);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -128,11 +111,11 @@ SaveOutcome RewriteInPlace(const QByteArray& file, QByteArrayView content) {
         }
         got += n;
     }
-    if (!WriteAllAt(fd.get(), content, 0) || ::ftruncate(fd.get(), off_t(content.size())) != 0 ||
-        ::fdatasync(fd.get()) != 0) {
+    if (!WriteAllAt(fd.Get(), content, 0) || ::ftruncate(fd.Get(), off_t(content.size())) != 0 ||
+        ::fdatasync(fd.Get()) != 0) {
         const int error = errno;
-        if (WriteAllAt(fd.get(), old, 0) && ::ftruncate(fd.get(), off_t(old.size())) == 0)
-            ::fdatasync(fd.get());
+        if (WriteAllAt(fd.Get(), old, 0) && ::ftruncate(fd.Get(), off_t(old.size())) == 0)
+            ::fdatasync(fd.Get());
         return Failed(error);
     }
     if (fd.Close() != 0)
@@ -202,7 +185,7 @@ SaveOutcome SaveFile(const QString& path, QByteArrayView content) {
     const bool exists = ::stat(target.constData(), &existing) == 0;
     const bool mayWrite = exists && ::access(target.constData(), W_OK) == 0;
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (fd.get() < 0) {
+    if (fd.Get() < 0) {
         const int error = errno;
         if (FolderRefusal(error) && mayWrite)
             return RewriteInPlace(target, content);
@@ -214,15 +197,15 @@ SaveOutcome SaveFile(const QString& path, QByteArrayView content) {
     };
     bool kept = true;
     if (exists)
-        kept = KeepOwnership(fd.get(), existing);
+        kept = KeepOwnership(fd.Get(), existing);
     else
-        (void)::fchmod(fd.get(), DefaultFileMode());
+        (void)::fchmod(fd.Get(), DefaultFileMode());
     if (!kept && mayWrite) {
         // A shared file would leave its group, or lose the bits that share it.
         ::unlink(temporary.constData());
         return RewriteInPlace(target, content);
     }
-    if (!WriteAllAt(fd.get(), content, 0) || ::fdatasync(fd.get()) != 0 || fd.Close() != 0)
+    if (!WriteAllAt(fd.Get(), content, 0) || ::fdatasync(fd.Get()) != 0 || fd.Close() != 0)
         return failure(errno);
     if (::rename(temporary.constData(), target.constData()) != 0)
         return failure(errno);
