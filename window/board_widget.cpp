@@ -53,6 +53,12 @@ BoardWidget::BoardWidget(const std::array<drupo::CellImage, drupo::kCells>& cell
     setMouseTracking(true);
 }
 
+// The children go first, while the board is still whole: the one that speaks
+// for the board tells it as it goes.
+BoardWidget::~BoardWidget() {
+    qDeleteAll(findChildren<QObject*>(Qt::FindDirectChildrenOnly));
+}
+
 void BoardWidget::SetBackdrop(const QImage& backdrop) {
     backdrop_ = StretchedPicture(backdrop);
     update();

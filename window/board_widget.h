@@ -40,6 +40,7 @@ class BoardWidget final : public QWidget {
 public:
     BoardWidget(const std::array<drupo::CellImage, drupo::kCells>& cells, const TileImages& tiles,
                 QWidget* parent = nullptr);
+    ~BoardWidget() override;
 
     void SetBackdrop(const QImage& backdrop);
     // Where this widget's top left lies in the window's client area; cells are
