@@ -67,8 +67,10 @@ run_session() {
   local reader=$!
   /usr/bin/python3 "$(dirname "$0")/$PLAYER" \
     "$PROGRAM_DIR/drupo" "$WORK/elsewhere" "$WORK/spoken.txt" "$WORK/transcript.txt" || status=$?
-  # The speech server outlives the session bus unless stopped.
+  # The speech server outlives the session bus unless stopped; both are
+  # waited for, so that nothing still writes in the work folder as it goes.
   kill "$reader" "$speech" 2>/dev/null || true
+  wait "$reader" "$speech" 2>/dev/null || true
   return "$status"
 }
 export -f run_session fail

@@ -13,7 +13,10 @@ XVFB_PID=""
 cleanup() {
   [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-  rm -rf "$WORK"
+  # A helper that is still going (a speech server's module, say) may add a
+  # file as the folder goes: try again, and never let the tidying decide the
+  # test's result.
+  rm -rf "$WORK" 2>/dev/null || { sleep 1; rm -rf "$WORK"; } || echo "left behind: $WORK" >&2
 }
 trap cleanup EXIT
 PROGRAM_DIR="$WORK/program"
