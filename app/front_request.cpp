@@ -5,6 +5,7 @@
 #include "front_request.h"
 
 #include "path_bytes.h"
+#include "safe_file.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -41,16 +42,12 @@ constexpr int kMostPeers = 8;
 // for one: the waiting connection would otherwise wake it again at once.
 constexpr int kOutOfDescriptorsMs = 1000;
 
-QString Reason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // True when `folder` is a real folder of this user that no one else may
 // enter; otherwise says why not.
 bool IsPrivateFolder(const QString& folder, QString& why) {
     struct stat status {};
     if (::lstat(drupo::PathBytes(folder).constData(), &status) != 0)
-        why = folder + QStringLiteral(": ") + Reason(errno);
+        why = folder + QStringLiteral(": ") + drupo::SystemReason(errno);
     else if (!S_ISDIR(status.st_mode))
         why = folder + QStringLiteral(" is not a folder");
     else if (status.st_uid != ::geteuid())
@@ -180,7 +177,8 @@ void FrontRequest::Listen() {
         return fail(trouble_);
     const std::optional<sockaddr_un> address = AddressOf(serverName_);
     const auto failAt = [&](const char* what) {
-        fail(serverName_ + QStringLiteral(": %1: ").arg(QLatin1String(what)) + Reason(errno));
+        fail(serverName_ + QStringLiteral(": %1: ").arg(QLatin1String(what)) +
+             drupo::SystemReason(errno));
     };
     if (!address) {
         errno = ENAMETOOLONG;

@@ -5,6 +5,7 @@
 #include "records_lock.h"
 
 #include "path_bytes.h"
+#include "safe_file.h"
 
 #include <QFileInfo>
 
@@ -13,16 +14,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
 // How often a lock file that changes under the game is looked at again.
 constexpr int kLockAttempts = 100;
-
-QString Reason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // Whether a process runs as this user.
 bool ProcessIsPlayer(pid_t process) {
@@ -51,11 +47,11 @@ Descriptor OpenLockFile(const QByteArray& path, bool& retry, QString& why) {
             O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
         retry = !made.Valid() && errno == EEXIST;
         if (!made.Valid() && !retry)
-            why = Reason(errno);
+            why = drupo::SystemReason(errno);
         return made;
     }
     if (!found.Valid()) {
-        why = Reason(errno);
+        why = drupo::SystemReason(errno);
         return {};
     }
     struct stat status {};
@@ -74,7 +70,7 @@ Descriptor OpenLockFile(const QByteArray& path, bool& retry, QString& why) {
         ::chmod(self.constData(), 0600);
     Descriptor opened(::open(self.constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!opened.Valid())
-        why = Reason(errno);
+        why = drupo::SystemReason(errno);
     return opened;
 }
 
@@ -112,7 +108,7 @@ RecordsLock::Outcome RecordsLock::TryLock(QString& why) {
         const bool asked =
             (error == EAGAIN || error == EACCES) && ::fcntl(file.Get(), F_GETLK, &whole) == 0;
         if (!asked) {
-            why = Reason(error);
+            why = drupo::SystemReason(error);
             return Outcome::Unusable;
         }
         if (whole.l_type == F_UNLCK)

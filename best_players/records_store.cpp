@@ -24,14 +24,6 @@ namespace drupo {
 
 namespace {
 
-QString Native(const QString& path) {
-    return ShownPath(path);
-}
-
-QString Reason(int error) {
-    return SystemReason(error);
-}
-
 // Why `read` gave no records file, in the words of the notices.
 QString ReadFailure(const FileRead& read) {
     switch (read.problem) {
@@ -40,7 +32,7 @@ QString ReadFailure(const FileRead& read) {
     case FileRead::Problem::NotRegular:
         return QCoreApplication::translate("RecordsFile", "not a regular file");
     default:
-        return Reason(read.error);
+        return SystemReason(read.error);
     }
 }
 
@@ -144,7 +136,7 @@ QString LeArqRec(BestPlayers& players, const QString& path) {
                    "RecordsFile",
                    "The best-players file %1 could not be read (%2). It was left as it is: the "
                    "best-players tables start empty, and are not saved over it.")
-            .arg(Native(file), ReadFailure(read));
+            .arg(ShownPath(file), ReadFailure(read));
     }
     // A FIFO or a device is no records file, and is left alone.
     if (read.problem == FileRead::Problem::NotRegular) {
@@ -154,7 +146,7 @@ QString LeArqRec(BestPlayers& players, const QString& path) {
                    "The best-players file %1 could not be read: it is not a regular file. It was "
                    "left as it is: the best-players tables start empty, and are not saved over "
                    "it.")
-            .arg(Native(file));
+            .arg(ShownPath(file));
     }
     const std::optional<BestPlayers> parsed = read.ok() ? ParseRecords(read.bytes) : std::nullopt;
     if (parsed) {
@@ -177,12 +169,12 @@ QString LeArqRec(BestPlayers& players, const QString& path) {
                    "RecordsFile",
                    "The best-players file %1 could not be read (%2), nor kept aside as %3 (%4). "
                    "The best-players tables start empty, and are not saved over it.")
-            .arg(Native(file), reason, Native(kept), Reason(keptError));
+            .arg(ShownPath(file), reason, ShownPath(kept), SystemReason(keptError));
     }
     return QCoreApplication::translate("RecordsFile",
                                        "The best-players file %1 could not be read (%2). It was "
                                        "kept as %3, and the best-players tables start empty.")
-        .arg(Native(file), reason, Native(kept));
+        .arg(ShownPath(file), reason, ShownPath(kept));
 }
 
 namespace {
@@ -217,14 +209,14 @@ QString NotSaved(const BestPlayers& players, const QString& file, const QString&
                    "Your entry in the best-players table (%1, score %2) could not be saved in %3: "
                    "%4. It stays in the table while the game runs, and the game tries again "
                    "at each change and at Exit.")
-            .arg(entry.Name, ThousandsText(entry.Score), Native(file), reason);
+            .arg(entry.Name, ThousandsText(entry.Score), ShownPath(file), reason);
     }
     //: Error box: %1 is the records file's path, %2 why it could not be written.
     return QCoreApplication::translate(
                "RecordsFile",
                "The best-players tables could not be saved in %1: %2. They stay as they are "
                "while the game runs, and the game tries again at each change and at Exit.")
-        .arg(Native(file), reason);
+        .arg(ShownPath(file), reason);
 }
 
 SaveResult SaveRecords(BestPlayers& players, const QString& path) {
@@ -265,13 +257,13 @@ SaveResult SaveRecords(BestPlayers& players, const QString& path) {
                 return failure(
                     QCoreApplication::translate(
                         "RecordsFile", "it could not be read (%1), nor kept aside as %2 (%3)")
-                        .arg(reason, Native(kept), Reason(keptError)),
+                        .arg(reason, ShownPath(kept), SystemReason(keptError)),
                     QLatin1StringView("keep aside"), keptError);
             notice =
                 QCoreApplication::translate(
                     "RecordsFile", "The best-players file %1 could not be read (%2). It was kept "
                                    "as %3, and the best-players tables were written in its place.")
-                    .arg(Native(file), reason, Native(kept));
+                    .arg(ShownPath(file), reason, ShownPath(kept));
         }
     }
 
@@ -283,8 +275,8 @@ SaveResult SaveRecords(BestPlayers& players, const QString& path) {
                 //: Why a file could not be saved: %1 is its folder, %2 the
                 //: system's reason.
                 ? QCoreApplication::translate("RecordsFile", "the folder %1 cannot be written (%2)")
-                      .arg(Native(FolderOf(file)), Reason(saved.error))
-                : Reason(saved.error);
+                      .arg(ShownPath(FolderOf(file)), SystemReason(saved.error))
+                : SystemReason(saved.error);
         SaveResult result = failure(reason, QLatin1StringView("save"), saved.error);
         if (!notice.isEmpty())
             result.message = notice + u'\n' + result.message;
@@ -310,9 +302,9 @@ QString ReadSessionRecords(BestPlayers& players, const RecordsPlace& place) {
         if (found)
             MergeInto(players, *found, BestPlayers{});
     }
-    const QString usual = Native(ResolvedPath(place.usualPath));
-    const QString own = Native(place.path);
-    const QString reason = Reason(place.error);
+    const QString usual = ShownPath(ResolvedPath(place.usualPath));
+    const QString own = ShownPath(place.path);
+    const QString reason = SystemReason(place.error);
     using Change = RecordsPlace::Change;
     QString told;
     switch (place.change) {
@@ -328,7 +320,7 @@ QString ReadSessionRecords(BestPlayers& players, const RecordsPlace& place) {
                          "RecordsFile",
                          "The best-players file %1 could not be read: the folder %2 cannot be "
                          "entered (%3). The file was left as it is.")
-                         .arg(usual, Native(place.refusingFolder), reason);
+                         .arg(usual, ShownPath(place.refusingFolder), reason);
         break;
     case Change::ReadOnly:
         told = place.seedPath.isEmpty()
@@ -336,12 +328,12 @@ QString ReadSessionRecords(BestPlayers& players, const RecordsPlace& place) {
                          "RecordsFile",
                          "The best-players file %1 cannot be made: the folder %2 cannot be "
                          "written (%3).")
-                         .arg(usual, Native(place.refusingFolder), reason)
+                         .arg(usual, ShownPath(place.refusingFolder), reason)
                    : QCoreApplication::translate(
                          "RecordsFile",
                          "The best-players file %1 cannot be changed: the folder %2 cannot be "
                          "written (%3). Its best players are shown.")
-                         .arg(usual, Native(place.refusingFolder), reason);
+                         .arg(usual, ShownPath(place.refusingFolder), reason);
         break;
     case Change::NameTooLong:
         told = QCoreApplication::translate(
@@ -364,7 +356,7 @@ QString ReadSessionRecords(BestPlayers& players, const RecordsPlace& place) {
         told += QCoreApplication::translate(
                     "RecordsFile", "Nor can %1 be used (%2): the best-players tables are kept "
                                    "while the game runs, and are not saved.")
-                    .arg(own, Reason(place.ownError));
+                    .arg(own, SystemReason(place.ownError));
     else
         told += QCoreApplication::translate(
             "RecordsFile",
@@ -383,7 +375,7 @@ QString SaveSessionRecords(BestPlayers& players, const RecordsPlace& place) {
         result.message =
             NotSaved(players, file,
                      QCoreApplication::translate("RecordsFile", "the folder %1 cannot be made (%2)")
-                         .arg(Native(FolderOf(file)), Reason(error)));
+                         .arg(ShownPath(FolderOf(file)), SystemReason(error)));
         result.failure = Cause(file, QLatin1StringView("folder"), error);
     } else {
         result = SaveRecords(players, file);

@@ -59,24 +59,19 @@ QString NearestExisting(QString folder) {
 // told before trying: a name longer than the system allows, or a folder
 // that takes no new file. 0 when it can.
 int UnusableError(const QString& path) {
-    const QByteArray bytes = PathBytes(ResolvedPath(path));
+    const QString resolved = ResolvedPath(path);
+    const QByteArray bytes = PathBytes(resolved);
     if (bytes.size() >= PATH_MAX)
         return ENAMETOOLONG;
     for (const QByteArray& name : bytes.split('/'))
         if (name.size() > NAME_MAX)
             return ENAMETOOLONG;
-    if (::access(PathBytes(NearestExisting(FolderOf(ResolvedPath(path)))).constData(), W_OK) != 0)
+    if (::access(PathBytes(NearestExisting(FolderOf(resolved))).constData(), W_OK) != 0)
         return errno;
     return 0;
 }
 
 } // namespace
-
-QString DataLocation::PrepareRecordsPath() const {
-    if (layout == Layout::Installed)
-        MakeFolders(FolderOf(recordsPath));
-    return recordsPath;
-}
 
 DataLocation FindDataLocation(const QString& programFolder) {
     const QString installedData = FromProgram(programFolder, DRUPO_DATA_FROM_PROGRAM);

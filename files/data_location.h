@@ -33,11 +33,6 @@ struct DataLocation {
     // directory, the program's folder. Installed, a path in the player's data
     // location.
     QString recordsPath;
-
-    // The records path for the save at exit, with the folder an installed game
-    // keeps them in made first. A folder that cannot be made is reported by
-    // the save.
-    QString PrepareRecordsPath() const;
 };
 
 // The layout follows from what lies around the program's folder: portable

@@ -191,7 +191,7 @@ bool ProfileFile::Save() {
     }
     if (const int error = MakeFolders(FolderOf(resolved)); error != 0) {
         error_ = SystemReason(error);
-        folderRefused_ = error == EACCES || error == EPERM || error == EROFS;
+        folderRefused_ = FolderRefusal(error);
         return false;
     }
     const SaveOutcome saved = SaveFile(path_, data);

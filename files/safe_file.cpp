@@ -67,10 +67,6 @@ SaveOutcome Failed(int error, bool folderRefused = false) {
     return {error, folderRefused, SystemReason(error)};
 }
 
-bool FolderRefusal(int error) {
-    return error == EACCES || error == EPERM || error == EROFS;
-}
-
 // Gives the new file `fd` what the file it replaces has, where the system
 // lets it: the owner (only root may give a file away), then the group (a
 // player may give only a group they belong to), then the mode, last because
@@ -124,6 +120,10 @@ SaveOutcome RewriteInPlace(const QByteArray& file, QByteArrayView content) {
 }
 
 } // namespace
+
+bool FolderRefusal(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
 
 QString FolderOf(const QString& path) {
     const qsizetype slash = path.lastIndexOf(u'/');

@@ -53,6 +53,10 @@ int MakeFolders(const QString& folder);
 // The system's words for an error number.
 QString SystemReason(int error);
 
+// Whether an error making or replacing a file is the folder's refusal (its
+// permissions, a read-only medium) rather than the file's or the disk's.
+bool FolderRefusal(int error);
+
 struct SaveOutcome {
     int error = 0; // 0 when saved
     // The folder refused the new file (its permissions, a read-only medium),

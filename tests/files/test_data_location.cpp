@@ -128,9 +128,9 @@ TEST_F(DataLocationTest, InstalledRecordsFolderIsMadeForTheSaveAndReadBack) {
 
     BestPlayers saved;
     saved.Recs(5, 1) = {"Ann", 980, 3, 36221.5};
-    const QString path = found.PrepareRecordsPath();
-    EXPECT_EQ(path, found.recordsPath);
-    ASSERT_EQ(GravaArqRec(saved, path), QString());
+    const RecordsPlace place = ChooseRecordsPlace(found.recordsPath, OwnRecordsPath());
+    EXPECT_EQ(place.path, found.recordsPath);
+    ASSERT_EQ(SaveSessionRecords(saved, place), QString());
     EXPECT_TRUE(QFileInfo(PlayerData() + "/drupo/DRUPO.REC").isFile());
     LeArqRec(read, found.recordsPath);
     EXPECT_EQ(read.Recs(5, 1), saved.Recs(5, 1));
@@ -142,7 +142,16 @@ TEST_F(DataLocationTest, InstalledRecordsFolderIsMadeForTheSaveAndReadBack) {
 TEST_F(DataLocationTest, PortableSaveMakesNoFolder) {
     Touch(ProgramFolder() + "/azul1.bmp");
     const DataLocation found = FindDataLocation(ProgramFolder());
-    EXPECT_EQ(found.PrepareRecordsPath(), QString::fromLatin1(kRecordsFileName));
+    EXPECT_EQ(found.recordsPath, QString::fromLatin1(kRecordsFileName));
+    // Saved beside the game, in the working folder that start-up makes the program's.
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(ProgramFolder()));
+    const RecordsPlace place = ChooseRecordsPlace(found.recordsPath, OwnRecordsPath());
+    EXPECT_EQ(place.path, QString::fromLatin1(kRecordsFileName));
+    BestPlayers saved;
+    EXPECT_EQ(SaveSessionRecords(saved, place), QString());
+    QDir::setCurrent(before);
+    EXPECT_TRUE(QFileInfo(ProgramFolder() + "/DRUPO.REC").isFile());
     EXPECT_FALSE(QFileInfo::exists(PlayerData()));
 }
 
