@@ -125,11 +125,12 @@ try:
     press("Space on New game", "space",
           r"New game, 4 colors\. Score 0, 216 tiles left\. (?:\w+, group of \d+|Empty)\.")
 
-    # A whole game, played with the mouse a group at a time, as the board's
-    # cells tell them: each move heard, then the end, then the gallery.
-    main_xid = focus("Drupo")
-    subprocess.run(["xdotool", "windowmove", "--sync", main_xid, "640", "0"], check=True)
-    time.sleep(0.3)
+    # A whole game, played from the keyboard a group at a time, as the board's
+    # cells tell them: each move heard, then the end, then the gallery. (Not
+    # with the mouse: Orca handles a click late on a loaded machine, after the
+    # window the click opened has shown, and then takes that window as already
+    # presented.)
+    focus("Drupo")
     board = board_list()
     start = len(spoken())
     gallery = None
@@ -139,9 +140,12 @@ try:
             break
         column, row = target
         before = len(spoken())
-        subprocess.run(["xdotool", "mousemove", "--window", main_xid,
-                        str(56 + 32 * (column - 1) + 16), str(80 + 32 * (row - 1) + 16),
-                        "click", "1"], check=True)
+        # To the bottom of the nearer side's column, along the bottom row, up.
+        if column <= 9:
+            route = ["Home", "Next"] + ["Right"] * (column - 1)
+        else:
+            route = ["End", "Next"] + ["Left"] * (18 - column)
+        keys(*route, *["Up"] * (12 - row), "space", delay=20)
         heard_after(before, r"Removed \d+", 5)
         if window("Drupo Gallery"):
             break
@@ -160,7 +164,8 @@ try:
         m = heard_after(start, r"Player's name", 30)
         time.sleep(0.5)
         said = spoken()[start:]
-        log("the game's end", [line for line in said if not line.startswith("Removed")])
+        log("the game's end", [line for line in said
+                               if not line.startswith("Removed") and not re.match(CELL, line)])
         check(end, f"the end of the game was not heard: {said}")
         check(m, f"the name prompt was not heard: {said}")
         over = [i for i, line in enumerate(said) if "Game over." in line]
