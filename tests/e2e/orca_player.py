@@ -39,6 +39,19 @@ def board_list():
                                 and n.name == "Board")
 
 
+def orca_version():
+    """Orca's major version."""
+    said = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    m = re.search(r"(\d+)\.", said)
+    return int(m.group(1)) if m else 0
+
+
+def has_keyboard(board):
+    """Whether the board has the keyboard: one of its cells is focused."""
+    board.clearCache()
+    return any(cell.getState().contains(pyatspi.STATE_FOCUSED) for cell in board)
+
+
 def groups(board):
     """The cells that hold a group of two or more, lowest first, as their names tell."""
     cells = []
@@ -125,28 +138,52 @@ try:
     press("Space on New game", "space",
           r"New game, 4 colors\. Score 0, 216 tiles left\. (?:\w+, group of \d+|Empty)\.")
 
-    # A whole game, played from the keyboard a group at a time, as the board's
-    # cells tell them: each move heard, then the end, then the gallery. (Not
-    # with the mouse: Orca handles a click late on a loaded machine, after the
-    # window the click opened has shown, and then takes that window as already
-    # presented.)
-    focus("Drupo")
+    # A whole game, a group at a time, as the board's cells tell them: each
+    # move heard, then the end, then the gallery. Orca reads some input only
+    # after the game has acted on it (Orca 43 a click, Orca 48 a key); the
+    # gallery that move opens is then already up, and Orca takes it as told.
+    # So the game is played with the input this Orca reads first.
+    by_keys = orca_version() < 48
+    main_xid = focus("Drupo")
     board = board_list()
+    if by_keys:
+        # A board command run from its button leaves the keyboard on the
+        # button where the result is announced (Qt 6.8), and takes it to the
+        # board where it is not: the board is given the keyboard either way.
+        if not has_keyboard(board):
+            press("Shift+Tab", "shift+Tab", r"column \d+, row \d+\b")
+        check(has_keyboard(board), "the board did not take the keyboard back")
+    else:
+        subprocess.run(["xdotool", "windowmove", "--sync", main_xid, "640", "0"], check=True)
+        time.sleep(0.3)
     start = len(spoken())
     gallery = None
+    cursor = None
     for _ in range(216):
         target = next(iter(groups(board)), None)
         if target is None:
             break
         column, row = target
+        if by_keys and cursor != target:
+            # To the bottom of the nearer side's column, along the bottom row, up.
+            if column <= 9:
+                route = ["Home", "Next"] + ["Right"] * (column - 1)
+            else:
+                route = ["End", "Next"] + ["Left"] * (18 - column)
+            before = len(spoken())
+            keys(*route, *["Up"] * (12 - row), delay=20)
+            heard_after(before, rf"column {column}, row {row}\b", 5)
+            cursor = target
         before = len(spoken())
-        # To the bottom of the nearer side's column, along the bottom row, up.
-        if column <= 9:
-            route = ["Home", "Next"] + ["Right"] * (column - 1)
+        if by_keys:
+            keys("space")
         else:
-            route = ["End", "Next"] + ["Left"] * (18 - column)
-        keys(*route, *["Up"] * (12 - row), "space", delay=20)
-        heard_after(before, r"Removed \d+", 5)
+            subprocess.run(["xdotool", "mousemove", "--window", main_xid,
+                            str(56 + 32 * (column - 1) + 16), str(80 + 32 * (row - 1) + 16),
+                            "click", "1"], check=True)
+        if not check(heard_after(before, r"Removed \d+", 5) or window("Drupo Gallery"),
+                     f"a move at column {column}, row {row} was not heard: {spoken()[before:]}"):
+            break
         if window("Drupo Gallery"):
             break
     for _ in range(100):
